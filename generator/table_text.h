@@ -1,0 +1,23 @@
+// The text of a table file, piece by piece.
+//
+//   short sphere[1071] = {
+//   -360,    0,   16,  ... four vertex groups of 18 characters to a line ...
+//   ... 89 such lines ...
+//      0,  360,   15,
+//   };
+//
+// The 357th vertex stands alone on the last full line, keeps its trailing
+// comma, and "};" ends the file with no line end after it. The stream is a
+// text stream, so each '\n' reaches the disk as the platform's line end.
+//
+// Each function makes one write and tells whether the stream took it.
+#pragma once
+
+#include <cstdio>
+
+#include "vertex.h"
+
+bool write_header_line(std::FILE *file, const char *array_name);
+bool write_vertex_group(std::FILE *file, vertex v);
+bool write_line_break(std::FILE *file);
+bool write_closing_text(std::FILE *file);
