@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flat.h"
+#include "grid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Writing one table file, and the fixed sequence of the four tables.
 #pragma once
 
-#include "flat.h"
+#include "grid.h"
 #include "revolved.h"
 #include "vertex.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flat.h"
+#include "grid.h"
 #include "revolved.h"
 
 namespace {

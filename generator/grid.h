@@ -1,4 +1,5 @@
-// The flat grid: a 640 x 512 rectangle in the plane z = 0, centred on the origin.
+// The grid coordinates and the flat grid: a 640 x 512 rectangle in the plane
+// z = 0, centred on the origin.
 #pragma once
 
 #include "vertex.h"

@@ -1,0 +1,82 @@
+/* A C program that uses the generated tables the way their users do: it
+   includes all four headers and relies on their length, on known vertices,
+   and on vertex n being the same grid position in every table. Prints one
+   line per failed check and exits non-zero when any failed. */
+#include <stdio.h>
+
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+
+#define LENGTH(array) (sizeof(array) / sizeof((array)[0]))
+
+static int failures = 0;
+
+static void check(int ok, const char *table, int row, int column, const char *what) {
+  if (!ok) {
+    fprintf(stderr, "consumer: %s row %d column %d: %s\n", table, row, column, what);
+    ++failures;
+  }
+}
+
+static const short *at(const short *table, int row, int column) {
+  return table + 3 * (21 * row + column);
+}
+
+static void check_vertex(const short *table, const char *name, int row, int column, int x, int y,
+                         int z) {
+  const short *v = at(table, row, column);
+  check(v[0] == x && v[1] == y && v[2] == z, name, row, column, "unexpected vertex");
+}
+
+struct known {
+  const short *table;
+  const char *name;
+  int row, column, x, y, z;
+};
+
+int main(void) {
+  const struct known vertices[] = {
+      {flat, "flat", 0, 0, -320, -256, 0},       {flat, "flat", 8, 10, 0, 0, 0},
+      {flat, "flat", 16, 20, 320, 256, 0},       {cylinder, "cylinder", 3, 1, -111, -160, 342},
+      {sphere, "sphere", 4, 3, -218, -254, 159}, /* vertex 88 */
+      {torus, "torus", 2, 2, -161, -84, 222},    {sphere, "sphere", 0, 5, -16, -360, 0},
+      {sphere, "sphere", 16, 5, -15, 360, 0},    {sphere, "sphere", 8, 15, 376, 0, 0},
+      {torus, "torus", 4, 10, 0, -120, -360},    {torus, "torus", 12, 10, 0, 120, -359},
+      {torus, "torus", 8, 5, -480, 0, 0},
+  };
+  const short *revolved[] = {cylinder, sphere, torus};
+  const char *revolved_names[] = {"cylinder", "sphere", "torus"};
+  size_t i;
+  int row, column, s;
+
+  check(LENGTH(flat) == 1071, "flat", 0, 0, "length is not 1071");
+  check(LENGTH(cylinder) == 1071, "cylinder", 0, 0, "length is not 1071");
+  check(LENGTH(sphere) == 1071, "sphere", 0, 0, "length is not 1071");
+  check(LENGTH(torus) == 1071, "torus", 0, 0, "length is not 1071");
+
+  for (i = 0; i < LENGTH(vertices); ++i) {
+    const struct known *k = &vertices[i];
+    check_vertex(k->table, k->name, k->row, k->column, k->x, k->y, k->z);
+  }
+
+  for (row = 0; row < 17; ++row) {
+    for (column = 0; column < 21; ++column) {
+      const short *f = at(flat, row, column);
+      /* One vertex order: the flat grid's position n is row and column of n. */
+      check(f[0] == 32 * column - 320 && f[1] == 32 * row - 256 && f[2] == 0, "flat", row, column,
+            "not the grid position");
+      check(at(cylinder, row, column)[1] == f[1], "cylinder", row, column,
+            "y differs from the flat grid's");
+    }
+    /* The seam: column 20 closes each ring on column 0. */
+    for (s = 0; s < 3; ++s) {
+      const short *first = at(revolved[s], row, 0);
+      const short *last = at(revolved[s], row, 20);
+      check(first[0] == last[0] && first[1] == last[1] && first[2] == last[2], revolved_names[s],
+            row, 20, "does not repeat column 0");
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
