@@ -37,6 +37,26 @@ struct run_result {
   std::string err;
 };
 
+#ifdef _WIN32
+// The program's full Windows path. The build gives it in the build machine's
+// spelling, which under Wine is a path without a drive: it stands for the
+// current drive, so it is resolved here, before any run changes folder.
+const std::string &program_path() {
+  static const std::string path =
+      fs::absolute(fs::path(VERTEX_TABLES_PROGRAM)).make_preferred().string();
+  return path;
+}
+#else
+// What the shell runs: the program, after the emulator's command line when the
+// tests run under user-mode emulation (the host's shell cannot start a program
+// built for another processor by itself).
+#ifdef VERTEX_TABLES_EMULATOR
+const std::string program_command = VERTEX_TABLES_EMULATOR " '" VERTEX_TABLES_PROGRAM "'";
+#else
+const std::string program_command = "'" VERTEX_TABLES_PROGRAM "'";
+#endif
+#endif
+
 // Runs the generator with the given arguments inside folder / "work"; the shell
 // text in `before` runs first in the same shell (a ulimit, a trap).
 run_result run_program(const scratch_folder &folder, const std::string &arguments,
@@ -46,13 +66,13 @@ run_result run_program(const scratch_folder &folder, const std::string &argument
   const fs::path out = folder.path / "stdout.txt";
   const fs::path err = folder.path / "stderr.txt";
 #ifdef _WIN32
-  const std::string command = "cd /d \"" + work.string() + "\" && \"" VERTEX_TABLES_PROGRAM "\" " +
+  const std::string command = "cd /d \"" + work.string() + "\" && \"" + program_path() + "\" " +
                               arguments + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
   const int status = std::system(("\"" + command + "\"").c_str());
 #else
-  const std::string command = "cd '" + work.string() + "' && " + before + " exec '" +
-                              VERTEX_TABLES_PROGRAM "' " + arguments + " >'" + out.string() +
-                              "' 2>'" + err.string() + "'";
+  const std::string command = "cd '" + work.string() + "' && " + before + " exec " +
+                              program_command + " " + arguments + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
   const int raw = std::system(command.c_str());
   const int status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
