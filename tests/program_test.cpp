@@ -39,9 +39,10 @@ struct run_result {
 };
 
 #ifdef _WIN32
-// The program's full Windows path. The build gives it in the build machine's
-// spelling, which under Wine is a path without a drive: it stands for the
-// current drive, so it is resolved here, before any run changes folder.
+// The program's full Windows path. Under Wine the build gives a path without
+// a drive, which by Windows rules names a file on the current drive, and each
+// run's "cd /d" changes that drive: resolved first, it names the program
+// wherever the run goes.
 const std::string &program_path() {
   static const std::string path =
       fs::absolute(fs::path(VERTEX_TABLES_PROGRAM)).make_preferred().string();
