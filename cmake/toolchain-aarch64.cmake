@@ -11,6 +11,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# -L: where qemu finds the ARM loader and C library the programs link to.
+# The emulator runs the generator for the build's own tables and, under ctest,
+# the tests. -L: where qemu finds the ARM loader and C library the programs link to.
 find_program(VERTEX_TABLES_QEMU NAMES qemu-aarch64 qemu-aarch64-static REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VERTEX_TABLES_QEMU} -L /usr/aarch64-linux-gnu)
