@@ -1,6 +1,6 @@
-// The preview picture: run the program, then check that its SVG is
-// well-formed XML and that everything it draws lies inside its viewBox.
-#include <cstdlib>
+// The preview picture, written by the preview program before this test runs
+// (xmllint checks separately that it is well-formed XML): everything it draws
+// lies inside its viewBox.
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,7 +13,6 @@
 namespace {
 
 using test_support::read_bytes;
-using test_support::scratch_folder;
 
 struct box {
   double x, y, width, height;
@@ -53,36 +52,8 @@ std::vector<drawn_point> drawn_points(const std::string &svg) {
   return points;
 }
 
-bool has_xmllint() {
-#ifdef _WIN32
-  return false;
-#else
-  return std::system("command -v xmllint >/dev/null 2>&1") == 0;
-#endif
-}
-
-class Preview : public testing::Test {
-protected:
-  scratch_folder folder;
-  std::string svg_path = (folder.path / "preview.svg").string();
-  std::string svg;
-  void SetUp() override {
-    ASSERT_EQ(std::system(("\"" PREVIEW_PROGRAM "\" \"" + svg_path + "\"").c_str()), 0);
-    svg = read_bytes(svg_path);
-  }
-};
-
-TEST_F(Preview, IsWellFormedXml) {
-  if (!has_xmllint()) {
-    if (std::getenv("CI") != nullptr) {
-      FAIL() << "xmllint is missing; CI installs libxml2-utils";
-    }
-    GTEST_SKIP() << "xmllint (Debian's libxml2-utils) is not installed";
-  }
-  EXPECT_EQ(std::system(("xmllint --noout \"" + svg_path + "\"").c_str()), 0);
-}
-
-TEST_F(Preview, DrawsEverythingInsideItsViewBox) {
+TEST(Preview, DrawsEverythingInsideItsViewBox) {
+  const std::string svg = read_bytes(PREVIEW_SVG);
   const box b = view_box(svg);
   ASSERT_GT(b.width, 0);
   ASSERT_GT(b.height, 0);

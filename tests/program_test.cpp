@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::expected_file_size;
 using test_support::read_bytes;
+using test_support::read_text;
 using test_support::scratch_folder;
 using test_support::write_bytes;
 
@@ -37,26 +38,48 @@ struct run_result {
   std::string err;
 };
 
+#ifdef _WIN32
+// The program's full Windows path. Under Wine the build gives a path without
+// a drive, which by Windows rules names a file on the current drive, and each
+// run's "cd /d" changes that drive: resolved first, it names the program
+// wherever the run goes.
+const std::string &program_path() {
+  static const std::string path =
+      fs::absolute(fs::path(VERTEX_TABLES_PROGRAM)).make_preferred().string();
+  return path;
+}
+#else
+// What the shell runs: the program, after the emulator's command line when the
+// tests run under user-mode emulation (the host's shell cannot start a program
+// built for another processor by itself).
+#ifdef VERTEX_TABLES_EMULATOR
+const std::string program_command = VERTEX_TABLES_EMULATOR " '" VERTEX_TABLES_PROGRAM "'";
+#else
+const std::string program_command = "'" VERTEX_TABLES_PROGRAM "'";
+#endif
+#endif
+
 // Runs the generator with the given arguments inside folder / "work"; the shell
-// text in `before` runs first in the same shell (a ulimit, a trap).
+// text in `before` runs first in the same shell (a ulimit, a trap: POSIX only).
 run_result run_program(const scratch_folder &folder, const std::string &arguments,
-                       const std::string &before = "") {
+                       [[maybe_unused]] const std::string &before = "") {
   const fs::path work = folder.path / "work";
   fs::create_directories(work);
   const fs::path out = folder.path / "stdout.txt";
   const fs::path err = folder.path / "stderr.txt";
 #ifdef _WIN32
-  const std::string command = "cd /d \"" + work.string() + "\" && \"" VERTEX_TABLES_PROGRAM "\" " +
+  const std::string command = "cd /d \"" + work.string() + "\" && \"" + program_path() + "\" " +
                               arguments + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
   const int status = std::system(("\"" + command + "\"").c_str());
 #else
-  const std::string command = "cd '" + work.string() + "' && " + before + " exec '" +
-                              VERTEX_TABLES_PROGRAM "' " + arguments + " >'" + out.string() +
-                              "' 2>'" + err.string() + "'";
+  const std::string command = "cd '" + work.string() + "' && " + before + " exec " +
+                              program_command + " " + arguments + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
   const int raw = std::system(command.c_str());
   const int status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
-  return {status, read_bytes(out), read_bytes(err)};
+  // Both are text streams: where a line ends in CR LF it reads back as '\n'.
+  return {status, read_text(out), read_text(err)};
 }
 
 std::set<std::string> names_in(const fs::path &folder) {
@@ -133,63 +156,78 @@ TEST(Program, ReplacesLongerOldFilesWhole) {
   }
 }
 
+// Windows has no such device; a path like it may even lead to the host's
+// device under an emulator, so the answer is fixed when the tests are built.
+bool has_dev_full() {
+#ifdef _WIN32
+  return false;
+#else
+  return fs::exists("/dev/full");
+#endif
+}
+
 // One table made to fail by what stands in the folder under its name.
 struct blocked_case {
-  const char *what;
+  const char *name;
   std::string file;
-  bool needs_dev_full;
   bool directory; // a directory stands in the way; otherwise a link to /dev/full
   int error;
 };
 
-TEST(Program, AFailedTableGives255AndTheOthersStillComplete) {
-  const blocked_case cases[] = {
-      {"torus.h on a full device", "torus.h", true, false, ENOSPC},
-      {"flat.h on a full device", "flat.h", true, false, ENOSPC},
-      {"a directory in the way of torus.h", "torus.h", false, true, EISDIR},
-      {"a directory in the way of sphere.h", "sphere.h", false, true, EISDIR},
-  };
-  for (const blocked_case &c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.needs_dev_full && !fs::exists("/dev/full")) {
-      std::cout << "skipped " << c.what << ": this platform has no /dev/full\n";
-      continue;
-    }
-    scratch_folder folder;
-    const fs::path work = folder.path / "work";
-    fs::create_directories(work);
-    if (c.directory) {
-      fs::create_directory(work / c.file);
-      write_bytes(work / c.file / "keep.txt", "kept");
-    } else {
-      fs::create_symlink("/dev/full", work / c.file);
-    }
+// How the test's name and its failures show the case.
+void PrintTo(const blocked_case &c, std::ostream *out) {
+  *out << c.name;
+}
 
-    const run_result run = run_program(folder, "");
-    EXPECT_EQ(run.status, 255);
-    EXPECT_EQ(run.out, "");
+class FailedTable : public testing::TestWithParam<blocked_case> {};
+
+TEST_P(FailedTable, Gives255AndTheOthersStillComplete) {
+  const blocked_case &c = GetParam();
+  if (!c.directory && !has_dev_full()) {
+    GTEST_SKIP() << "needs /dev/full, which this platform does not have";
+  }
+  scratch_folder folder;
+  const fs::path work = folder.path / "work";
+  fs::create_directories(work);
+  if (c.directory) {
+    fs::create_directory(work / c.file);
+    write_bytes(work / c.file / "keep.txt", "kept");
+  } else {
+    fs::create_symlink("/dev/full", work / c.file);
+  }
+
+  const run_result run = run_program(folder, "");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, "");
 #ifdef _WIN32
-    // Windows names a directory in the way as a denied access.
-    const int error = c.directory ? EACCES : c.error;
+  // Windows names a directory in the way as a denied access.
+  const int error = c.directory ? EACCES : c.error;
 #else
-    const int error = c.error;
+  const int error = c.error;
 #endif
-    EXPECT_EQ(run.err, error_line(c.file, error));
-    for (const std::string &file : table_files) {
-      if (file != c.file) {
-        expect_complete(work, file);
-      }
-    }
-    if (c.directory) {
-      ASSERT_TRUE(fs::is_directory(work / c.file));
-      EXPECT_EQ(read_bytes(work / c.file / "keep.txt"), "kept");
-    } else {
-      // The half-written table is gone: only the link was removed, never the device.
-      EXPECT_FALSE(fs::exists(fs::symlink_status(work / c.file)));
-      EXPECT_TRUE(fs::exists("/dev/full"));
+  EXPECT_EQ(run.err, error_line(c.file, error));
+  for (const std::string &file : table_files) {
+    if (file != c.file) {
+      expect_complete(work, file);
     }
   }
+  if (c.directory) {
+    ASSERT_TRUE(fs::is_directory(work / c.file));
+    EXPECT_EQ(read_bytes(work / c.file / "keep.txt"), "kept");
+  } else {
+    // The half-written table is gone: only the link was removed, never the device.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(work / c.file)));
+    EXPECT_TRUE(fs::exists("/dev/full"));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, FailedTable,
+    testing::Values(blocked_case{"TorusOnAFullDevice", "torus.h", false, ENOSPC},
+                    blocked_case{"FlatOnAFullDevice", "flat.h", false, ENOSPC},
+                    blocked_case{"DirectoryInTheWayOfTorus", "torus.h", true, EISDIR},
+                    blocked_case{"DirectoryInTheWayOfSphere", "sphere.h", true, EISDIR}),
+    [](const testing::TestParamInfo<blocked_case> &info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
 
@@ -217,14 +255,6 @@ void expect_complete_or_removed(const scratch_folder &folder, const run_result &
   }
 }
 
-TEST(Program, FileSizeLimitReachedPartWay) {
-  // 8 blocks of 512 bytes: every table fails after its first 4096 bytes. The
-  // signal that the limit raises is ignored, so the write fails with EFBIG.
-  scratch_folder folder;
-  const run_result run = run_program(folder, "", "trap '' XFSZ; ulimit -f 8 &&");
-  expect_complete_or_removed(folder, run, EFBIG, 4);
-}
-
 // A small tmpfs mounted on the work folder while the test runs.
 struct small_disk {
   fs::path where;
@@ -244,7 +274,24 @@ struct small_disk {
   small_disk &operator=(const small_disk &) = delete;
 };
 
+#endif
+
+TEST(Program, FileSizeLimitReachedPartWay) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a POSIX shell's ulimit -f, which Windows does not have";
+#else
+  // 8 blocks of 512 bytes: every table fails after its first 4096 bytes. The
+  // signal that the limit raises is ignored, so the write fails with EFBIG.
+  scratch_folder folder;
+  const run_result run = run_program(folder, "", "trap '' XFSZ; ulimit -f 8 &&");
+  expect_complete_or_removed(folder, run, EFBIG, 4);
+#endif
+}
+
 TEST(Program, DiskFillsPartWayThroughATable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a POSIX mount of a small tmpfs, which Windows does not have";
+#else
   if (geteuid() != 0) {
     GTEST_SKIP() << "mounting a small tmpfs needs root";
   }
@@ -263,8 +310,7 @@ TEST(Program, DiskFillsPartWayThroughATable) {
   EXPECT_TRUE(fs::exists(work / "cylinder.h"));
   EXPECT_FALSE(fs::exists(work / "sphere.h"));
   EXPECT_FALSE(fs::exists(work / "torus.h"));
-}
-
 #endif
+}
 
 } // namespace

@@ -1,0 +1,75 @@
+# Checks the four tables of one build against those of a native build, byte
+# for byte: cmake -D REFERENCE_DIR=... -D TABLES_DIR=... -D LINE_END=LF|CRLF
+#   -P compare_tables.cmake
+# With CRLF every file must be the native one with each LF turned into CR LF.
+# The sizes are the file format's: 6535 bytes plus the array name's length
+# with LF line ends, and 91 line ends more with CR LF.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(input REFERENCE_DIR TABLES_DIR LINE_END)
+  if(NOT DEFINED ${input})
+    message(FATAL_ERROR "compare_tables.cmake: ${input} is not set")
+  endif()
+endforeach()
+if(NOT LINE_END MATCHES "^(LF|CRLF)$")
+  message(FATAL_ERROR "compare_tables.cmake: LINE_END is ${LINE_END}, not LF or CRLF")
+endif()
+
+set(lf_size_flat 6539)
+set(lf_size_cylinder 6543)
+set(lf_size_sphere 6541)
+set(lf_size_torus 6540)
+set(crlf_size_flat 6630)
+set(crlf_size_cylinder 6634)
+set(crlf_size_sphere 6632)
+set(crlf_size_torus 6631)
+
+set(failed FALSE)
+foreach(name flat cylinder sphere torus)
+  set(reference ${REFERENCE_DIR}/${name}.h)
+  set(table ${TABLES_DIR}/${name}.h)
+  if(NOT EXISTS ${reference})
+    message(FATAL_ERROR "No native ${name}.h in ${REFERENCE_DIR}: "
+                        "run cmake --workflow --preset generate first")
+  endif()
+  if(NOT EXISTS ${table})
+    message(SEND_ERROR "${table} is missing")
+    set(failed TRUE)
+    continue()
+  endif()
+
+  file(SIZE ${reference} reference_size)
+  if(NOT reference_size EQUAL lf_size_${name})
+    message(SEND_ERROR "${reference} has ${reference_size} bytes, not ${lf_size_${name}}")
+    set(failed TRUE)
+  endif()
+  file(SIZE ${table} table_size)
+  if(LINE_END STREQUAL "CRLF")
+    set(expected_size ${crlf_size_${name}})
+  else()
+    set(expected_size ${lf_size_${name}})
+  endif()
+  if(NOT table_size EQUAL expected_size)
+    message(SEND_ERROR "${table} has ${table_size} bytes, not ${expected_size}")
+    set(failed TRUE)
+  endif()
+
+  # As hex digits, which keep every byte (a plain read drops CRs). A space after
+  # each byte keeps the replacement from matching across two bytes.
+  file(READ ${reference} expected HEX)
+  file(READ ${table} actual HEX)
+  if(LINE_END STREQUAL "CRLF")
+    string(REGEX REPLACE "(..)" "\\1 " expected "${expected}")
+    string(REPLACE "0a " "0d0a " expected "${expected}")
+    string(REPLACE " " "" expected "${expected}")
+  endif()
+  if(NOT actual STREQUAL expected)
+    message(SEND_ERROR "${table} differs from ${reference} (line ends aside: ${LINE_END} here)")
+    set(failed TRUE)
+  endif()
+endforeach()
+
+if(failed)
+  message(FATAL_ERROR "The tables in ${TABLES_DIR} are not those of the native build")
+endif()
+message(STATUS "The four tables in ${TABLES_DIR} match ${REFERENCE_DIR} (${LINE_END} line ends)")
