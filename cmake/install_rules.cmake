@@ -1,0 +1,45 @@
+# What `cmake --install` puts under the prefix, in GNUInstallDirs folders:
+#   bin/vertex-tables                             the program
+#   include/vertex-tables/{flat,cylinder,sphere,torus}.h
+#   lib/cmake/vertex_tables/                      the CMake package: find_package(vertex_tables)
+#                                                 gives vertex_tables::headers and
+#                                                 vertex_tables::vertex-tables
+#   share/pkgconfig/vertex-tables.pc              Cflags: -I${includedir}/vertex-tables
+#   share/man/man1/vertex-tables.1                the manual page
+# Every file finds the others relative to its own place, so the prefix can be
+# moved after the install.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# Names as generic as flat.h get a folder of their own, never include/ itself.
+set(vertex_tables_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/vertex-tables)
+set(vertex_tables_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vertex_tables)
+
+target_include_directories(vertex_tables_headers INTERFACE
+  $<INSTALL_INTERFACE:${vertex_tables_include_dir}>)
+set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
+
+install(TARGETS vertex-tables vertex_tables_headers EXPORT vertex_tables_targets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${vertex_tables_outputs} DESTINATION ${vertex_tables_include_dir})
+
+install(EXPORT vertex_tables_targets NAMESPACE vertex_tables::
+        FILE vertex_tablesTargets.cmake DESTINATION ${vertex_tables_package_dir})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/vertex_tablesConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfigVersion.cmake
+        DESTINATION ${vertex_tables_package_dir})
+
+# pkg-config's file finds the prefix from its own folder (${pcfiledir}).
+# The headers fit every architecture, so it goes where such files go.
+set(vertex_tables_pkgconfig_dir ${CMAKE_INSTALL_DATADIR}/pkgconfig)
+file(RELATIVE_PATH pkgconfig_to_prefix /prefix/${vertex_tables_pkgconfig_dir} /prefix)
+string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
+file(RELATIVE_PATH prefix_to_include /prefix /prefix/${CMAKE_INSTALL_INCLUDEDIR})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/vertex-tables.pc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
+        DESTINATION ${vertex_tables_pkgconfig_dir})
+
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
