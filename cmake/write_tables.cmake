@@ -1,0 +1,22 @@
+# A build rule that runs a generator in a folder and so writes the four tables
+# there, made again whenever the generator changes:
+#   vertex_tables_write_tables(<target> <folder> [FILES <variable>]
+#                              COMMAND <command...> [DEPENDS <items...>])
+# defines the custom target <target>, built by default, and sets <variable>
+# to the four files.
+function(vertex_tables_write_tables target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FILES" "COMMAND;DEPENDS")
+  file(MAKE_DIRECTORY ${folder})
+  set(files ${folder}/flat.h ${folder}/cylinder.h ${folder}/sphere.h ${folder}/torus.h)
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND ${arg_COMMAND}
+    WORKING_DIRECTORY ${folder}
+    DEPENDS ${arg_DEPENDS}
+    COMMENT "Writing the vertex tables into ${folder}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${files})
+  if(arg_FILES)
+    set(${arg_FILES} ${files} PARENT_SCOPE)
+  endif()
+endfunction()
