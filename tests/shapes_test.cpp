@@ -3,6 +3,7 @@
 // torus's per-row rings, and a second evaluation of every revolved vertex in
 // ring-radius form.
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,13 @@
 
 #include "grid.h"
 #include "revolved.h"
+
+#ifdef VERTEX_TABLES_FLT_EVAL_METHOD
+// The sources of the tests and the generator are compiled alike: this is how
+// the shapes below are evaluated.
+static_assert(FLT_EVAL_METHOD == VERTEX_TABLES_FLT_EVAL_METHOD,
+              "the compiler evaluates floating point otherwise than this build is meant to try");
+#endif
 
 namespace {
 
