@@ -14,13 +14,17 @@ constexpr std::ptrdiff_t coordinate_width = 4;
 // The text of an int16 coordinate, "-32768" at most, with room to spare.
 constexpr std::size_t digits_size = 8;
 
+// The widest text of a coordinate with its separator, and of a vertex group.
+constexpr std::size_t widest_coordinate = sizeof "-32768, " - 1;
+constexpr std::size_t widest_group = 3 * widest_coordinate;
+
 // Puts the coordinate and its ", " at out; returns the end of the text.
 //
 // The copies are of fixed size, a machine word or less, not calls for a few
-// bytes each; what they leave past the text is overwritten by the next text,
-// so out needs digits_size bytes of room beyond the text.
+// bytes each. What they put past the text is overwritten by the text after it
+// or left out of the write, but out needs digits_size bytes of room beyond it.
 char *put_coordinate(char *out, std::int16_t value) {
-  char digits[digits_size];
+  char digits[digits_size] = {};
   const std::ptrdiff_t length =
       std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits;
   const std::ptrdiff_t padding = std::max(coordinate_width - length, std::ptrdiff_t{0});
@@ -39,9 +43,9 @@ bool write_header_line(std::FILE *file, const char *array_name) {
 // A vertex group is "%4d, %4d, %4d, ": 18 characters, as every coordinate lies
 // within +-480.
 bool write_vertex_line(std::FILE *file, std::span<const vertex> groups) {
-  // Room for a line of the widest groups, "-32768, " three times over, its line
-  // end, and what put_coordinate leaves past the text.
-  char text[vertices_per_line * 3 * 8 + 1 + digits_size];
+  // Room for a line of the widest groups, its line end, and what
+  // put_coordinate puts past the text.
+  char text[vertices_per_line * widest_group + 1 + digits_size];
   char *end = text;
   for (const vertex &v : groups) {
     end = put_coordinate(end, v.x);
