@@ -1,7 +1,6 @@
 #include "revolved.h"
 
-#include <cmath>
-
+#include "angles.h"
 #include "grid.h"
 
 namespace {
@@ -14,33 +13,33 @@ std::int16_t truncate(double value) {
 } // namespace
 
 vertex cylinder_vertex(std::int16_t row, std::int16_t column) {
-  const double theta = column * column_step;
-  const std::int16_t x = truncate(std::sin(theta) * -360.0);
+  const sine_cosine theta = column_angle(column);
+  const std::int16_t x = truncate(theta.sine * -360.0);
   const std::int16_t y = grid_y(row);
-  const std::int16_t z = truncate(std::cos(theta) * 360.0);
+  const std::int16_t z = truncate(theta.cosine * 360.0);
   return {x, y, z};
 }
 
 vertex sphere_vertex(std::int16_t row, std::int16_t column) {
-  const double theta = column * column_step;
-  const double s = std::sin(theta);
-  const double phi = (row * row_step) * 0.5;
-  const double p = std::sin(phi);
+  const sine_cosine theta = column_angle(column);
+  const double s = theta.sine;
+  const sine_cosine phi = half_row_angle(row);
+  const double p = phi.sine;
   const std::int16_t x = truncate(((s * -360.0) * p) - (s * 16.0));
-  const std::int16_t y = truncate(std::cos(phi) * -360.0);
-  const double c = std::cos(theta);
+  const std::int16_t y = truncate(phi.cosine * -360.0);
+  const double c = theta.cosine;
   const std::int16_t z = truncate(((c * 360.0) * p) + (c * 16.0));
   return {x, y, z};
 }
 
 vertex torus_vertex(std::int16_t row, std::int16_t column) {
-  const double alpha = row * row_step;
-  const double k = std::cos(alpha) * 120.0;
-  const double theta = column * column_step;
-  const double s = std::sin(theta);
+  const sine_cosine alpha = row_angle(row);
+  const double k = alpha.cosine * 120.0;
+  const sine_cosine theta = column_angle(column);
+  const double s = theta.sine;
   const std::int16_t x = truncate((k * s) + (s * -360.0));
-  const std::int16_t y = truncate(std::sin(alpha) * -120.0);
-  const double c = std::cos(theta);
+  const std::int16_t y = truncate(alpha.sine * -120.0);
+  const double c = theta.cosine;
   const std::int16_t z = truncate((c * 360.0) - (k * c));
   return {x, y, z};
 }

@@ -11,7 +11,8 @@
 //   torus     -120 sin alpha       360 - 120 cos alpha (alpha = row * row_step)
 //
 // Every coordinate is computed in IEEE double, one rounding per operation, in
-// the order written in revolved.cpp, and truncated toward zero.
+// the order written in revolved.cpp, and truncated toward zero. The sines and
+// cosines of theta, phi and alpha come from angles.h, taken once per angle.
 #pragma once
 
 #include <bit>

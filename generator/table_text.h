@@ -14,10 +14,14 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 
 #include "vertex.h"
 
 bool write_header_line(std::FILE *file, const char *array_name);
-bool write_vertex_group(std::FILE *file, vertex v);
-bool write_line_break(std::FILE *file);
+
+// One line of vertex groups, vertices_per_line of them or fewer; a line end
+// follows the groups when they fill the line.
+bool write_vertex_line(std::FILE *file, std::span<const vertex> groups);
+
 bool write_closing_text(std::FILE *file);

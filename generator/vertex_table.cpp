@@ -27,18 +27,24 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
   if (!write_header_line(file, array_name)) {
     note_failure(error);
   }
-  std::int16_t vertex_count = 0;
+  // Lines follow the count, not the rows: a row of 21 runs across lines.
+  vertex line[vertices_per_line];
+  std::size_t in_line = 0;
   for (std::int16_t row = 0; row < grid_rows; ++row) {
     for (std::int16_t column = 0; column < grid_columns; ++column) {
-      if (!write_vertex_group(file, vertex_at(row, column))) {
-        note_failure(error);
-      }
-      ++vertex_count;
-      // Breaks follow the count, not the rows: a row of 21 runs across lines.
-      if (vertex_count % vertices_per_line == 0 && !write_line_break(file)) {
-        note_failure(error);
+      line[in_line++] = vertex_at(row, column);
+      if (in_line == vertices_per_line) {
+        if (!write_vertex_line(file, line)) {
+          note_failure(error);
+        }
+        in_line = 0;
       }
     }
+  }
+  // What is left is a shorter last line, the 357th vertex alone: no line end
+  // follows it, as the closing text begins with one.
+  if (in_line > 0 && !write_vertex_line(file, {line, in_line})) {
+    note_failure(error);
   }
   if (!write_closing_text(file)) {
     note_failure(error);

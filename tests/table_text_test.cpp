@@ -2,12 +2,15 @@
 // folder and read back: exact first and last bytes, line shapes, sizes, and
 // the numbers in grid order.
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "table_text.h"
 #include "test_support.h"
 #include "vertex_table.h"
 
@@ -157,6 +160,45 @@ TEST(TableText, SphereLine23EndsWithVertex88) {
   const std::vector<std::string> lines = split_lines(sphere.text);
   ASSERT_EQ(lines.size(), 92u);
   EXPECT_EQ(lines[22].substr(54), "-218, -254,  159, ");
+}
+
+// Vertex groups against printf's own "%4d, " for every width a coordinate can
+// take, the extremes of its type included, written a line at a time: full
+// lines end with a line end, a shorter last line does not.
+TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
+  const int values[] = {-32768, -10000, -9999, -1000, -999, -480, -100, -99,  -10,  -9,    -1,   0,
+                        1,      9,      10,    99,    100,  480,  999,  1000, 9999, 10000, 32767};
+  const std::size_t value_count = std::size(values);
+  std::vector<vertex> vertices;
+  for (std::size_t n = 0; n < value_count; ++n) {
+    vertices.push_back({static_cast<std::int16_t>(values[n]),
+                        static_cast<std::int16_t>(values[(n + 7) % value_count]),
+                        static_cast<std::int16_t>(values[(n + 13) % value_count])});
+  }
+  const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1}; // 23 vertices in all
+  scratch_folder folder;
+  const auto path = folder.path / "groups.txt";
+  std::FILE *file = std::fopen(path.string().c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::string expected;
+  std::size_t next = 0;
+  for (const std::size_t size : line_sizes) {
+    ASSERT_LE(next + size, vertices.size());
+    EXPECT_TRUE(write_vertex_line(file, {vertices.data() + next, size}));
+    for (std::size_t n = next; n < next + size; ++n) {
+      char group[64];
+      std::snprintf(group, sizeof group, "%4d, %4d, %4d, ", vertices[n].x, vertices[n].y,
+                    vertices[n].z);
+      expected += group;
+    }
+    if (size == 4) {
+      expected += '\n';
+    }
+    next += size;
+  }
+  EXPECT_EQ(next, vertices.size());
+  ASSERT_EQ(std::fclose(file), 0);
+  EXPECT_EQ(read_text(path), expected);
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+# Times the generator against the floor program in one paired hyperfine call
+# and prints the ratio of their times; with valgrind present, prints the
+# instructions each executes too.
+#   cmake -D GENERATOR=... -D FLOOR=... -D WORK_DIR=... -P run_bench.cmake
+# Both write their four files into the same scratch folder, replacing the
+# files of the run before, as a build's runs of the generator do.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(input GENERATOR FLOOR WORK_DIR)
+  if(NOT DEFINED ${input})
+    message(FATAL_ERROR "run_bench.cmake: ${input} is not set")
+  endif()
+endforeach()
+find_program(HYPERFINE hyperfine)
+if(NOT HYPERFINE)
+  message(FATAL_ERROR "The benchmark needs hyperfine (Debian's hyperfine)")
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(run_dir ${WORK_DIR}/run)
+file(MAKE_DIRECTORY ${run_dir})
+
+# hyperfine's seconds, such as 0.0014521 or 1.4521e-3, in whole nanoseconds.
+function(to_nanoseconds seconds out)
+  if(NOT seconds MATCHES "^([0-9]+)(\\.([0-9]*))?([eE]([-+]?[0-9]+))?$")
+    message(FATAL_ERROR "run_bench.cmake: hyperfine gave a time of '${seconds}'")
+  endif()
+  set(whole ${CMAKE_MATCH_1})
+  set(fraction "${CMAKE_MATCH_3}000000000000000000")
+  set(exponent 0)
+  if(CMAKE_MATCH_5)
+    set(exponent ${CMAKE_MATCH_5})
+  endif()
+  math(EXPR shift "9 + ${exponent}")
+  if(shift LESS 0)
+    set(${out} 0 PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${fraction}" 0 ${shift} fraction_digits)
+  string(REGEX REPLACE "^0+([0-9])" "\\1" digits "${whole}${fraction_digits}")
+  set(${out} ${digits} PARENT_SCOPE)
+endfunction()
+
+# numerator / denominator with three decimals.
+function(ratio numerator denominator out)
+  math(EXPR thousandths "(${numerator} * 1000 + ${denominator} / 2) / ${denominator}")
+  math(EXPR whole "${thousandths} / 1000")
+  math(EXPR fraction "${thousandths} % 1000 + 1000")
+  string(SUBSTRING ${fraction} 1 3 fraction)
+  set(${out} "${whole}.${fraction}" PARENT_SCOPE)
+endfunction()
+
+set(json ${WORK_DIR}/hyperfine.json)
+execute_process(
+  COMMAND ${HYPERFINE} -N --warmup 50 --runs 500 --export-json ${json}
+          -n floor "'${FLOOR}'" -n vertex-tables "'${GENERATOR}'"
+  WORKING_DIRECTORY ${run_dir}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "hyperfine failed: ${status}")
+endif()
+
+file(READ ${json} results)
+foreach(n 0 1)
+  string(JSON name GET "${results}" results ${n} command)
+  foreach(statistic mean median)
+    string(JSON seconds GET "${results}" results ${n} ${statistic})
+    to_nanoseconds(${seconds} ${statistic}_${name})
+  endforeach()
+endforeach()
+ratio(${mean_vertex-tables} ${mean_floor} mean_ratio)
+ratio(${median_vertex-tables} ${median_floor} median_ratio)
+message("vertex-tables / floor: ${mean_ratio} in mean time, ${median_ratio} in median time")
+
+find_program(VALGRIND valgrind)
+if(VALGRIND)
+  foreach(name floor vertex-tables)
+    if(name STREQUAL "floor")
+      set(program ${FLOOR})
+    else()
+      set(program ${GENERATOR})
+    endif()
+    execute_process(
+      COMMAND ${VALGRIND} --tool=callgrind --callgrind-out-file=${WORK_DIR}/callgrind.${name}
+              ${program}
+      WORKING_DIRECTORY ${run_dir}
+      RESULT_VARIABLE status
+      OUTPUT_QUIET
+      ERROR_VARIABLE log)
+    if(NOT status EQUAL 0 OR NOT log MATCHES "Collected : ([0-9]+)")
+      message(FATAL_ERROR "callgrind could not count ${name}: ${log}")
+    endif()
+    message("${name}: ${CMAKE_MATCH_1} instructions a run (callgrind)")
+  endforeach()
+endif()
