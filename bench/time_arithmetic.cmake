@@ -1,0 +1,31 @@
+# Arithmetic on hyperfine's times, in CMake's integers.
+# hyperfine's seconds, such as 0.0014521 or 1.4521e-3, in whole nanoseconds.
+function(to_nanoseconds seconds out)
+  if(NOT seconds MATCHES "^([0-9]+)(\\.([0-9]*))?([eE]([-+]?[0-9]+))?$")
+    message(FATAL_ERROR "time_arithmetic.cmake: hyperfine gave a time of '${seconds}'")
+  endif()
+  set(whole ${CMAKE_MATCH_1})
+  set(fraction "${CMAKE_MATCH_3}000000000000000000")
+  set(exponent 0)
+  if(CMAKE_MATCH_5)
+    set(exponent ${CMAKE_MATCH_5})
+  endif()
+  math(EXPR shift "9 + ${exponent}")
+  if(shift LESS 0)
+    set(${out} 0 PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${fraction}" 0 ${shift} fraction_digits)
+  # math() reads leading zeros as decimal ones.
+  math(EXPR nanoseconds "${whole}${fraction_digits}")
+  set(${out} ${nanoseconds} PARENT_SCOPE)
+endfunction()
+
+# numerator / denominator with three decimals.
+function(ratio numerator denominator out)
+  math(EXPR thousandths "(${numerator} * 1000 + ${denominator} / 2) / ${denominator}")
+  math(EXPR whole "${thousandths} / 1000")
+  math(EXPR fraction "${thousandths} % 1000 + 1000")
+  string(SUBSTRING ${fraction} 1 3 fraction)
+  set(${out} "${whole}.${fraction}" PARENT_SCOPE)
+endfunction()
