@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "morph.h"
+#include "loop.h"
 #include "view.h"
 
 #include "cylinder.h"
