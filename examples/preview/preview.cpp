@@ -1,10 +1,12 @@
 // preview: writes an SVG picture of the four vertex tables.
 //
-// Top: flat, cylinder, sphere and torus side by side as wireframes, each grid
-// vertex joined to its row and column neighbours. Bottom: a strip of frames
-// that blend matching vertices from flat to cylinder to sphere to torus; the
-// blends stay clean surfaces because vertex n of every table is the same grid
-// position.
+// Right: flat, cylinder, sphere and torus as still wireframes, each grid
+// vertex joined to its row and column neighbours. Left: the same wireframe,
+// twice as large, morphing in a loop from flat to cylinder to sphere to torus
+// and back to flat with SVG's own animation, so that it plays in a browser
+// with no script. The blends stay clean surfaces because vertex n of every
+// table is the same grid position. A viewer that plays no animation shows
+// the loop's first key frame, the flat grid.
 //
 //   preview OUTPUT.svg
 #include <algorithm>
@@ -12,9 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "loop.h"
 #include "view.h"
 
 #include "cylinder.h"
@@ -33,20 +37,15 @@ struct shape_table {
   const char *colour;
 };
 
+// In the morph's loop order.
 constexpr shape_table shapes[] = {{"flat", flat, "#3b6fb6"},
                                   {"cylinder", cylinder, "#2f9e6e"},
                                   {"sphere", sphere, "#c0512f"},
                                   {"torus", torus, "#8a4fbf"}};
+static_assert(std::size(shapes) == shape_count);
 
-// One drawn shape: the projected grid, row by row, and where it stands.
-struct panel {
-  std::vector<point2> grid;
-  double centre_x, centre_y, size;
-  const char *colour;
-  std::string label;
-};
-
-// The projected grid of a blend t of the way from table a to table b.
+// The projected grid, row by row, of a blend t of the way from table a to
+// table b.
 std::vector<point2> projected_blend(const short *a, const short *b, double t) {
   std::vector<point2> grid;
   for (int n = 0; n < rows * columns; ++n) {
@@ -58,60 +57,146 @@ std::vector<point2> projected_blend(const short *a, const short *b, double t) {
   return grid;
 }
 
-constexpr double width = 960;
-constexpr double top_size = 240;   // a square cell for each of the four shapes
-constexpr double strip_top = 300;  // where the strip of frames starts
-constexpr int frames_per_step = 3; // frames from one shape up to the next
-constexpr int frame_count = 3 * frames_per_step + 1;
-constexpr double frame_size = width / frame_count;
-constexpr double height = strip_top + frame_size + 30;
+// Where a drawing stands: the centre of its square cell and the cell's side.
+struct placement {
+  double centre_x, centre_y, size;
+};
 
-std::vector<panel> layout() {
-  std::vector<panel> panels;
-  for (int i = 0; i < 4; ++i) {
-    const short *table = shapes[i].coordinates;
-    panels.push_back({projected_blend(table, table, 0), top_size * (i + 0.5), top_size / 2,
-                      top_size, shapes[i].colour, shapes[i].name});
-  }
-  for (int f = 0; f < frame_count; ++f) {
-    const int step = std::min(f / frames_per_step, 2);
-    const double t = (f - step * frames_per_step) / static_cast<double>(frames_per_step);
-    const shape_table &from = shapes[step];
-    const shape_table &to = shapes[step + 1];
-    panels.push_back({projected_blend(from.coordinates, to.coordinates, t), frame_size * (f + 0.5),
-                      strip_top + frame_size / 2, frame_size, t < 0.5 ? from.colour : to.colour,
-                      ""});
-  }
-  return panels;
+constexpr double still_size = 240;  // a cell for each still shape, two by two
+constexpr double label_height = 30; // under each still, its name
+constexpr double morph_size = 2 * still_size;
+constexpr double width = morph_size + 2 * still_size;
+constexpr double height = 2 * (still_size + label_height);
+
+placement still_placement(int shape) {
+  return {morph_size + still_size * (shape % 2 + 0.5),
+          (still_size + label_height) * (shape / 2) + still_size / 2, still_size};
 }
 
-// Drawing units per projected unit for a panel of size 1. Every panel uses it
-// in proportion to its size, so the shapes keep their relative sizes; the
-// largest extent of any shape reaches 45% of its panel's size from the centre.
-double common_scale(const std::vector<panel> &panels) {
+// The baseline of a still's name.
+double label_y(placement at) {
+  return at.centre_y + at.size / 2 + 22;
+}
+
+constexpr placement morph_placement{morph_size / 2, (height - label_height) / 2, morph_size};
+
+// Drawing units per projected unit for a cell of size 1. Every drawing uses
+// it in proportion to its cell, so the shapes keep their relative sizes; the
+// largest extent of any of them reaches 45% of its cell's size from the
+// centre.
+double common_scale(const std::vector<std::vector<point2>> &grids) {
   double extent = 0;
-  for (const panel &p : panels) {
-    for (const point2 &q : p.grid) {
+  for (const std::vector<point2> &grid : grids) {
+    for (const point2 &q : grid) {
       extent = std::max({extent, std::abs(q.x), std::abs(q.y)});
     }
   }
   return 0.45 / extent;
 }
 
-void write_polyline(std::FILE *out, const panel &p, double scale, int first, int stride, int count,
-                    const char *opacity) {
-  std::fprintf(out, "<polyline stroke=\"%s\" stroke-opacity=\"%s\" points=\"", p.colour, opacity);
-  for (int k = 0; k < count; ++k) {
-    const point2 &q = p.grid[first + k * stride];
-    std::fprintf(out, "%s%.1f,%.1f", k == 0 ? "" : " ", p.centre_x + q.x * scale * p.size,
-                 p.centre_y + q.y * scale * p.size);
+// A row or a column of the grid, as a polyline draws it.
+struct grid_line {
+  int first, stride, count;
+  const char *opacity;
+};
+
+std::vector<grid_line> grid_lines() {
+  std::vector<grid_line> lines;
+  for (int row = 0; row < rows; ++row) {
+    lines.push_back({row * columns, 1, columns, "0.9"});
+  }
+  for (int column = 0; column < columns; ++column) {
+    lines.push_back({column, columns, rows, "0.5"});
+  }
+  return lines;
+}
+
+std::string points_text(const std::vector<point2> &grid, const grid_line &line, placement at,
+                        double scale) {
+  std::string text;
+  char point[48];
+  for (int k = 0; k < line.count; ++k) {
+    const point2 &q = grid[line.first + k * line.stride];
+    std::snprintf(point, sizeof point, "%s%.1f,%.1f", k == 0 ? "" : " ",
+                  at.centre_x + q.x * scale * at.size, at.centre_y + q.y * scale * at.size);
+    text += point;
+  }
+  return text;
+}
+
+// The looping animation of one attribute through the given values, one for
+// each key time.
+void write_animate(std::FILE *out, const char *attribute, const std::vector<double> &key_times,
+                   const std::vector<std::string> &values) {
+  std::fprintf(out,
+               "<animate attributeName=\"%s\" dur=\"%gs\" repeatCount=\"indefinite\" "
+               "calcMode=\"linear\" keyTimes=\"",
+               attribute, loop_seconds);
+  for (std::size_t k = 0; k < key_times.size(); ++k) {
+    std::fprintf(out, "%s%.6g", k == 0 ? "" : ";", key_times[k]);
+  }
+  std::fputs("\" values=\"", out);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    std::fprintf(out, "%s%s", k == 0 ? "" : ";", values[k].c_str());
   }
   std::fputs("\"/>\n", out);
 }
 
+void write_still(std::FILE *out, const std::vector<point2> &grid, placement at, double scale,
+                 const char *colour) {
+  std::fprintf(out, "<g stroke=\"%s\">\n", colour);
+  for (const grid_line &line : grid_lines()) {
+    std::fprintf(out, "<polyline stroke-opacity=\"%s\" points=\"%s\"/>\n", line.opacity,
+                 points_text(grid, line, at, scale).c_str());
+  }
+  std::fputs("</g>\n", out);
+}
+
+// Every polyline's points move through the key frames; the colour moves
+// from shape to shape with them. The still value of each is the first key
+// frame's.
+void write_morph(std::FILE *out, const std::vector<key_frame> &frames,
+                 const std::vector<std::vector<point2>> &grids, double scale) {
+  std::vector<double> key_times;
+  std::vector<double> colour_times;
+  std::vector<std::string> colours;
+  for (const key_frame &frame : frames) {
+    key_times.push_back(frame.time);
+    if (frame.t == 0) {
+      colour_times.push_back(frame.time);
+      colours.push_back(shapes[frame.from].colour);
+    }
+  }
+  std::fprintf(out, "<g stroke=\"%s\" stroke-width=\"1.1\">\n", colours.front().c_str());
+  write_animate(out, "stroke", colour_times, colours);
+  for (const grid_line &line : grid_lines()) {
+    std::vector<std::string> values;
+    for (const std::vector<point2> &grid : grids) {
+      values.push_back(points_text(grid, line, morph_placement, scale));
+    }
+    std::fprintf(out, "<polyline stroke-opacity=\"%s\" points=\"%s\">\n", line.opacity,
+                 values.front().c_str());
+    write_animate(out, "points", key_times, values);
+    std::fputs("</polyline>\n", out);
+  }
+  std::fputs("</g>\n", out);
+}
+
 void write_svg(std::FILE *out) {
-  const std::vector<panel> panels = layout();
-  const double scale = common_scale(panels);
+  std::vector<std::vector<point2>> stills;
+  for (const shape_table &shape : shapes) {
+    stills.push_back(projected_blend(shape.coordinates, shape.coordinates, 0));
+  }
+  const std::vector<key_frame> frames = morph_key_frames();
+  std::vector<std::vector<point2>> morph;
+  for (const key_frame &frame : frames) {
+    morph.push_back(
+        projected_blend(shapes[frame.from].coordinates, shapes[frame.to].coordinates, frame.t));
+  }
+  std::vector<std::vector<point2>> all = stills;
+  all.insert(all.end(), morph.begin(), morph.end());
+  const double scale = common_scale(all);
+
   std::fprintf(out,
                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %.0f %.0f\" "
                "width=\"%.0f\" height=\"%.0f\">\n",
@@ -119,26 +204,23 @@ void write_svg(std::FILE *out) {
   std::fprintf(out, "<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n",
                width, height);
   std::fputs("<g fill=\"none\" stroke-width=\"0.8\" stroke-linejoin=\"round\">\n", out);
-  for (const panel &p : panels) {
-    for (int row = 0; row < rows; ++row) {
-      write_polyline(out, p, scale, row * columns, 1, columns, "0.9");
-    }
-    for (int column = 0; column < columns; ++column) {
-      write_polyline(out, p, scale, column, columns, rows, "0.5");
-    }
+  for (int shape = 0; shape < shape_count; ++shape) {
+    write_still(out, stills[shape], still_placement(shape), scale, shapes[shape].colour);
   }
+  write_morph(out, frames, morph, scale);
   std::fputs("</g>\n", out);
   std::fputs("<g font-family=\"sans-serif\" font-size=\"15\" text-anchor=\"middle\" "
              "fill=\"#333333\">\n",
              out);
-  for (const panel &p : panels) {
-    if (!p.label.empty()) {
-      std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", p.centre_x, top_size + 25,
-                   p.label.c_str());
-    }
+  for (int shape = 0; shape < shape_count; ++shape) {
+    const placement at = still_placement(shape);
+    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", at.centre_x, label_y(at),
+                 shapes[shape].name);
   }
-  std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", width / 2, height - 10,
-               "flat &#8594; cylinder &#8594; sphere &#8594; torus, blending matching vertices");
+  // On the line of the lower stills' names.
+  std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", morph_placement.centre_x,
+               label_y(still_placement(shape_count - 1)),
+               "flat &#8594; cylinder &#8594; sphere &#8594; torus &#8594; flat, vertex by vertex");
   std::fputs("</g>\n</svg>\n", out);
 }
 
