@@ -1,6 +1,7 @@
-# Times the generator against the floor program in one paired hyperfine call
-# and prints the ratio of their times; with valgrind present, prints the
-# instructions each executes too.
+# Times the generator against the floor program in one hyperfine call, whose
+# summary says how many times faster the one ran than the other, with its
+# error; the times are kept in hyperfine.json. With valgrind present, prints
+# the instructions each executes too.
 #   cmake -D GENERATOR=... -D FLOOR=... -D WORK_DIR=... -P run_bench.cmake
 # Both write their four files into the same scratch folder, replacing the
 # files of the run before, as a build's runs of the generator do.
@@ -20,8 +21,6 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(run_dir ${WORK_DIR}/run)
 file(MAKE_DIRECTORY ${run_dir})
 
-include(${CMAKE_CURRENT_LIST_DIR}/time_arithmetic.cmake)
-
 set(json ${WORK_DIR}/hyperfine.json)
 execute_process(
   COMMAND ${HYPERFINE} -N --warmup 50 --runs 500 --export-json ${json}
@@ -31,18 +30,7 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "hyperfine failed: ${status}")
 endif()
-
-file(READ ${json} results)
-foreach(n 0 1)
-  string(JSON name GET "${results}" results ${n} command)
-  foreach(statistic mean median)
-    string(JSON seconds GET "${results}" results ${n} ${statistic})
-    to_nanoseconds(${seconds} ${statistic}_${name})
-  endforeach()
-endforeach()
-ratio(${mean_vertex-tables} ${mean_floor} mean_ratio)
-ratio(${median_vertex-tables} ${median_floor} median_ratio)
-message("vertex-tables / floor: ${mean_ratio} in mean time, ${median_ratio} in median time")
+message("hyperfine's times: ${json}")
 
 find_program(VALGRIND valgrind)
 if(VALGRIND)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "revolved.h"
+#include "angle_steps.h"
 #include "vertex.h"
 
 namespace {

@@ -12,24 +12,13 @@
 //
 // Every coordinate is computed in IEEE double, one rounding per operation, in
 // the order written in revolved.cpp, and truncated toward zero. The sines and
-// cosines of theta, phi and alpha come from angles.h, taken once per angle.
+// cosines of theta, phi and alpha come from angles.h, taken once per angle;
+// row_step and column_step are those of angle_steps.h.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "vertex.h"
-
-// Not pi: 3.14159265359 exceeds pi by about 2.07e-13. The small excess is what
-// puts the sphere's last ring at radius 15.99999999992... (so 15, not 16) and
-// the torus's row 12 at 359.99999999996... (so 359, not 360).
-constexpr double pi_approx = 3.14159265359;
-constexpr double row_step = pi_approx / 8;
-constexpr double column_step = pi_approx / 10;
-
-static_assert(std::bit_cast<std::uint64_t>(pi_approx) == 0x400921FB54442EEA);
-static_assert(std::bit_cast<std::uint64_t>(row_step) == 0x3FD921FB54442EEA);
-static_assert(std::bit_cast<std::uint64_t>(column_step) == 0x3FD41B2F769CF255);
 
 vertex cylinder_vertex(std::int16_t row, std::int16_t column);
 vertex sphere_vertex(std::int16_t row, std::int16_t column);

@@ -1,10 +1,17 @@
-# Making the tables and installing them needs only CMake and a C++ compiler: a
-# plain configure, build and install with tests off works where GoogleTest is
-# missing, and with tests on the missing GoogleTest is named.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -P plain_build_test.cmake
+# A plain configure, build and install with tests off, as a packager makes
+# them, where neither an installed GoogleTest nor its sources are there:
+# making the tables and installing them needs only CMake and a C++ compiler.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DOPTIONS=<-Dname=value|...>]
+#         [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...]
+#         -P plain_build_test.cmake
+# OPTIONS, separated by '|', go to that configure. Then, as asked:
+# - TESTS_NAME_GOOGLETEST: configured with tests on, the build stops and names
+#   the missing GoogleTest.
+# - READELF: the installed program loads the shared C library, and it writes
+#   the four tables of TABLES_DIR.
 cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" options "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK_DIR})
-# As if neither an installed GoogleTest nor its sources were there.
 set(no_googletest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
                   -DVERTEX_TABLES_GTEST_SOURCE_DIR=${WORK_DIR}/no-googletest)
 
@@ -13,24 +20,41 @@ function(run what)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${what} failed:\n${out}${err}")
   endif()
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 run("configuring with BUILD_TESTING=OFF"
     ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DBUILD_TESTING=OFF
-    ${no_googletest})
+    ${no_googletest} ${options})
 run("building" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run("installing" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${WORK_DIR}/prefix)
+set(prefix ${WORK_DIR}/prefix)
+run("installing" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
 foreach(name flat.h cylinder.h sphere.h torus.h)
-  if(NOT EXISTS ${WORK_DIR}/prefix/include/vertex-tables/${name})
+  if(NOT EXISTS ${prefix}/include/vertex-tables/${name})
     message(FATAL_ERROR "the install has no include/vertex-tables/${name}")
   endif()
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests -G ${GENERATOR}
-                        ${no_googletest}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(status EQUAL 0 OR NOT err MATCHES "No GoogleTest for this target")
-  message(FATAL_ERROR "with tests on and no GoogleTest, configuring gave status ${status}:\n"
-                      "${out}${err}")
+if(TESTS_NAME_GOOGLETEST)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests -G ${GENERATOR}
+                          ${no_googletest} ${options}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(status EQUAL 0 OR NOT err MATCHES "No GoogleTest for this target")
+    message(FATAL_ERROR "with tests on and no GoogleTest, configuring gave status ${status}:\n"
+                        "${out}${err}")
+  endif()
+endif()
+
+if(DEFINED READELF)
+  # The libraries a program loads at start are the NEEDED entries of its
+  # dynamic section; glibc's is libc.so.6, musl's libc.so.
+  run("reading the installed program's dynamic section"
+      ${READELF} -d ${prefix}/bin/vertex-tables)
+  if(NOT out MATCHES "\\(NEEDED\\)[^\n]*\\[libc\\.so")
+    message(FATAL_ERROR "the installed program does not load the shared C library:\n${out}")
+  endif()
+  run("running the installed program"
+      ${CMAKE_COMMAND} -DPREFIX=${prefix} -DWORK_DIR=${WORK_DIR}/run -DTABLES_DIR=${TABLES_DIR}
+      -P ${CMAKE_CURRENT_LIST_DIR}/install/run_program.cmake)
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
