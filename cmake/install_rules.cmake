@@ -15,8 +15,12 @@ include(CMakePackageConfigHelpers)
 set(vertex_tables_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/vertex-tables)
 set(vertex_tables_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vertex_tables)
 
-target_include_directories(vertex_tables_headers INTERFACE
-  $<INSTALL_INTERFACE:${vertex_tables_include_dir}>)
+# A system folder to the consumer here too, even to one that takes imported
+# folders as its own (NO_SYSTEM_FROM_IMPORTED). The prefix is written out: the
+# export puts it before a relative folder in the include folders, but not in
+# the system ones.
+target_include_directories(vertex_tables_headers SYSTEM INTERFACE
+  $<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${vertex_tables_include_dir}>)
 set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
 
 install(TARGETS vertex-tables vertex_tables_headers EXPORT vertex_tables_targets
