@@ -1,0 +1,103 @@
+# Runs a build of the morph check on its machine and compares what it
+# printed, line by line, with the lines of the files EXPECTED_DIR/<name>.txt
+# in the order named.
+#   cmake -DMACHINE=native|dos|avr -DPROGRAM=<file> [-DRUNNER=<dosbox or simavr>]
+#         -DEXPECTED_DIR=<folder> -DEXPECTED=<name|name...> -DWORK_DIR=<scratch folder>
+#         -P run_check.cmake
+# native runs PROGRAM itself; dos runs the .COM under DOSBox with no window,
+# its output redirected to a file; avr runs the ELF under simavr, which shows
+# on standard error what the program writes to its first serial port. A run
+# that takes over a minute is stopped.
+cmake_minimum_required(VERSION 3.25)
+set(timeout 60)
+
+if(MACHINE STREQUAL "native")
+  execute_process(COMMAND ${PROGRAM} TIMEOUT ${timeout}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE messages)
+elseif(MACHINE STREQUAL "dos")
+  file(REMOVE_RECURSE ${WORK_DIR})
+  file(MAKE_DIRECTORY ${WORK_DIR}/c)
+  file(COPY_FILE ${PROGRAM} ${WORK_DIR}/c/CHECK.COM)
+  file(WRITE ${WORK_DIR}/dosbox.conf "\
+[cpu]
+cycles=max
+[mixer]
+nosound=true
+[midi]
+mpu401=none
+mididevice=none
+[autoexec]
+mount c \"${WORK_DIR}/c\"
+c:
+CHECK.COM > OUT.TXT
+exit
+")
+  # No window, and no sound device opened.
+  set(ENV{SDL_VIDEODRIVER} dummy)
+  set(ENV{SDL_AUDIODRIVER} dummy)
+  execute_process(
+    COMMAND ${RUNNER} -conf ${WORK_DIR}/dosbox.conf -noconsole
+    WORKING_DIRECTORY ${WORK_DIR} TIMEOUT ${timeout}
+    RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
+  if(EXISTS ${WORK_DIR}/c/OUT.TXT)
+    file(READ ${WORK_DIR}/c/OUT.TXT output)
+  else()
+    set(output "")
+  endif()
+elseif(MACHINE STREQUAL "avr")
+  execute_process(COMMAND ${RUNNER} -m atmega2560 -f 16000000 ${PROGRAM} TIMEOUT ${timeout}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE output)
+  # simavr shows each line in colour and its line end as a '.'.
+  string(ASCII 27 escape)
+  string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" output "${output}")
+  string(REGEX REPLACE "\\.\n" "\n" output "${output}")
+else()
+  message(FATAL_ERROR "MACHINE is '${MACHINE}', not native, dos or avr")
+endif()
+
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${MACHINE}: ${PROGRAM} did not end normally (${status}):\n"
+                      "${messages}${output}")
+endif()
+if(output STREQUAL "")
+  message(FATAL_ERROR "${MACHINE}: ${PROGRAM} printed nothing:\n${messages}")
+endif()
+
+set(expected "")
+string(REPLACE "|" ";" expected_names "${EXPECTED}")
+foreach(name IN LISTS expected_names)
+  file(READ ${EXPECTED_DIR}/${name}.txt text)
+  string(APPEND expected "${text}")
+endforeach()
+string(REPLACE "\r" "" output "${output}")
+string(REGEX REPLACE "\n$" "" output "${output}")
+string(REGEX REPLACE "\n$" "" expected "${expected}")
+string(REPLACE "\n" ";" output_lines "${output}")
+string(REPLACE "\n" ";" expected_lines "${expected}")
+
+set(report "")
+list(LENGTH expected_lines expected_count)
+list(LENGTH output_lines output_count)
+math(EXPR last "${expected_count} - 1")
+foreach(i RANGE ${last})
+  list(GET expected_lines ${i} want)
+  if(i LESS output_count)
+    list(GET output_lines ${i} got)
+  else()
+    set(got "(nothing)")
+  endif()
+  if(NOT got STREQUAL want)
+    math(EXPR line "${i} + 1")
+    string(APPEND report "  line ${line}: expected \"${want}\", got \"${got}\"\n")
+  endif()
+endforeach()
+if(output_count GREATER expected_count)
+  list(SUBLIST output_lines ${expected_count} -1 extra)
+  list(JOIN extra "\n    " extra)
+  string(APPEND report "  and more lines:\n    ${extra}\n")
+endif()
+if(NOT report STREQUAL "")
+  message(FATAL_ERROR "${MACHINE}: the morph check printed other lines than expected:\n"
+                      "${report}")
+endif()
+message(STATUS "${MACHINE}: ${expected_count} lines as expected")
