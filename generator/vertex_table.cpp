@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "table_text.h"
 
@@ -12,6 +14,18 @@ namespace {
 void note_failure(int &error) {
   if (error == 0) {
     error = errno != 0 ? errno : EIO;
+  }
+}
+
+// Removes the file that was written under file_name: where the name is a
+// symbolic link, the file it leads to, so that no truncated table is left
+// anywhere and the link, kept, is written through again on the next run. What
+// is not a regular file (a device) was not made by the write and is left.
+void remove_written(const char *file_name) {
+  std::error_code error;
+  const std::filesystem::path written = std::filesystem::canonical(file_name, error);
+  if (!error && std::filesystem::is_regular_file(written, error)) {
+    std::filesystem::remove(written, error);
   }
 }
 
@@ -54,7 +68,7 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
     note_failure(error);
   }
   if (error != 0) {
-    std::remove(file_name);
+    remove_written(file_name);
   }
   return error;
 }
