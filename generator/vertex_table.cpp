@@ -9,10 +9,13 @@
 
 namespace {
 
-// Keeps the first failure: later writes to a failed stream only repeat it.
-// errno is not required of every C library here, so EIO stands in for none.
-void note_failure(int &error) {
-  if (error == 0) {
+// Makes one write and keeps the first failure; later writes to a failed stream
+// only repeat it. errno is cleared first, so a failure reports its own reason
+// and never one that an earlier call left there; EIO stands in where the C
+// library sets none.
+template <typename Write> void write_checked(int &error, Write write) {
+  errno = 0;
+  if (!write() && error == 0) {
     error = errno != 0 ? errno : EIO;
   }
 }
@@ -38,9 +41,7 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
     return errno != 0 ? errno : EIO;
   }
   int error = 0;
-  if (!write_header_line(file, array_name)) {
-    note_failure(error);
-  }
+  write_checked(error, [&] { return write_header_line(file, array_name); });
   // Lines follow the count, not the rows: a row of 21 runs across lines.
   vertex line[vertices_per_line];
   std::size_t in_line = 0;
@@ -48,25 +49,18 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
     for (std::int16_t column = 0; column < grid_columns; ++column) {
       line[in_line++] = vertex_at(row, column);
       if (in_line == vertices_per_line) {
-        if (!write_vertex_line(file, line)) {
-          note_failure(error);
-        }
+        write_checked(error, [&] { return write_vertex_line(file, line); });
         in_line = 0;
       }
     }
   }
   // What is left is a shorter last line, the 357th vertex alone: no line end
   // follows it, as the closing text begins with one.
-  if (in_line > 0 && !write_vertex_line(file, {line, in_line})) {
-    note_failure(error);
+  if (in_line > 0) {
+    write_checked(error, [&] { return write_vertex_line(file, {line, in_line}); });
   }
-  if (!write_closing_text(file)) {
-    note_failure(error);
-  }
-  errno = 0;
-  if (std::fclose(file) != 0) {
-    note_failure(error);
-  }
+  write_checked(error, [&] { return write_closing_text(file); });
+  write_checked(error, [&] { return std::fclose(file) == 0; });
   if (error != 0) {
     remove_written(file_name);
   }

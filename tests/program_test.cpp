@@ -2,6 +2,7 @@
 // writes, what it prints, its exit status, and what it leaves when a table
 // cannot be written (a full device, a directory in the way, a file-size limit,
 // a disk that fills part way through a table).
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -98,7 +99,8 @@ const std::map<std::string, std::string> &complete_files() {
     std::map<std::string, std::string> bytes;
     for (const vertex_table &table : vertex_tables) {
       const fs::path file = folder.path / table.file_name;
-      write_vertex_table(file.string().c_str(), table.array_name, table.vertex_at);
+      EXPECT_EQ(write_vertex_table(file.string().c_str(), table.array_name, table.vertex_at), 0)
+          << table.file_name;
       bytes[table.file_name] = read_bytes(file);
     }
     return bytes;
