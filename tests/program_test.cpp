@@ -20,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include "shapes.h"
 #include "test_support.h"
 #include "vertex_table.h"
 

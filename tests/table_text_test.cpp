@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shapes.h"
 #include "table_text.h"
 #include "test_support.h"
 #include "vertex_table.h"
