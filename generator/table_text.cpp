@@ -41,13 +41,13 @@ char *put_coordinate(char *out, std::int16_t value) {
 
 } // namespace
 
-bool write_header_line(std::FILE *file, const char *array_name) {
-  return std::fprintf(file, "short %s[%d] = {\n", array_name, table_length) >= 0;
+void write_header_line(output_file &file, const char *array_name) {
+  write_format(file, "short %s[%d] = {\n", array_name, table_length);
 }
 
 // A vertex group is "%4d, %4d, %4d, ": 18 characters, as every coordinate lies
 // within +-480.
-bool write_vertex_line(std::FILE *file, std::span<const vertex> groups) {
+void write_vertex_line(output_file &file, std::span<const vertex> groups) {
   // Room for a line of the widest groups and its line end.
   char text[vertices_per_line * widest_group + 1];
   char *end = text;
@@ -60,9 +60,9 @@ bool write_vertex_line(std::FILE *file, std::span<const vertex> groups) {
     *end++ = '\n';
   }
   const auto length = static_cast<std::size_t>(end - text);
-  return std::fwrite(text, 1, length, file) == length;
+  write_bytes(file, text, length);
 }
 
-bool write_closing_text(std::FILE *file) {
-  return std::fputs("\n};", file) >= 0;
+void write_closing_text(output_file &file) {
+  write_text(file, "\n};");
 }

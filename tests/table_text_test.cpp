@@ -187,13 +187,14 @@ TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
   const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1, 4}; // 27 vertices in all
   scratch_folder folder;
   const auto path = folder.path / "groups.txt";
-  std::FILE *file = std::fopen(path.string().c_str(), "w");
-  ASSERT_NE(file, nullptr);
+  const std::string name = path.string();
+  output_file file = open_output(name.c_str());
+  ASSERT_NE(file.stream, nullptr);
   std::string expected;
   std::size_t next = 0;
   for (const std::size_t size : line_sizes) {
     ASSERT_LE(next + size, vertices.size());
-    EXPECT_TRUE(write_vertex_line(file, {vertices.data() + next, size}));
+    write_vertex_line(file, {vertices.data() + next, size});
     for (std::size_t n = next; n < next + size; ++n) {
       char group[64];
       std::snprintf(group, sizeof group, "%4d, %4d, %4d, ", vertices[n].x, vertices[n].y,
@@ -206,7 +207,7 @@ TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
     next += size;
   }
   EXPECT_EQ(next, vertices.size());
-  ASSERT_EQ(std::fclose(file), 0);
+  ASSERT_EQ(close_output(file), 0);
   EXPECT_EQ(read_text(path), expected);
 }
 
