@@ -6,6 +6,7 @@
 #                                                 vertex_tables::vertex-tables
 #   share/pkgconfig/vertex-tables.pc              Cflags: -I${includedir}/vertex-tables
 #   share/man/man1/vertex-tables.1                the manual page
+#   share/doc/vertex-tables/LICENSE, README.md    (beside the program on Windows)
 # Every file finds the others relative to its own place, so the prefix can be
 # moved after the install.
 include(GNUInstallDirs)
@@ -46,4 +47,18 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/package/vertex-tables.pc.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
         DESTINATION ${vertex_tables_pkgconfig_dir})
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page, and the licence that goes with every copy: beside the
+# program on Windows, with the other documents elsewhere. A Debian package
+# holds them in its own form instead.
+if(VERTEX_TABLES_DEBIAN_PACKAGE)
+  include(${CMAKE_CURRENT_LIST_DIR}/debian_files.cmake)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(WIN32)
+    set(vertex_tables_doc_dir .)
+  else()
+    set(vertex_tables_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vertex-tables)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${vertex_tables_doc_dir})
+endif()
