@@ -48,7 +48,8 @@ string(REGEX REPLACE "\n\n$" "\n" debian_changelog "${debian_changelog}${entry_e
 file(WRITE ${debian_files_dir}/changelog.txt "${debian_changelog}")
 
 set(compressed "")
-foreach(pair "${PROJECT_SOURCE_DIR}/docs/vertex-tables.1|vertex-tables.1" "${debian_files_dir}/changelog.txt|changelog")
+foreach(pair "${PROJECT_SOURCE_DIR}/docs/vertex-tables.1|vertex-tables.1"
+             "${debian_files_dir}/changelog.txt|changelog")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 name)
