@@ -40,6 +40,12 @@ if(VERTEX_TABLES_DEBIAN_PACKAGE)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  find_program(VERTEX_TABLES_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT VERTEX_TABLES_DPKG_SHLIBDEPS)
+    message(FATAL_ERROR "vertex-tables: the Debian package's Depends are worked out by "
+                        "dpkg-shlibdeps, which is not installed "
+                        "(on Debian: apt-get install dpkg-dev)")
+  endif()
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(CPACK_GENERATOR ZIP)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
