@@ -11,18 +11,11 @@
 # - READELF: the installed program loads the shared C library, and it writes
 #   the four tables of TABLES_DIR.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/script_steps.cmake)
 string(REPLACE "|" ";" options "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 set(no_googletest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
                   -DVERTEX_TABLES_GTEST_SOURCE_DIR=${WORK_DIR}/no-googletest)
-
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed:\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
 
 run("configuring with BUILD_TESTING=OFF"
     ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DBUILD_TESTING=OFF

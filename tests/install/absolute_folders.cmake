@@ -9,16 +9,9 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=...
 #         -P absolute_folders.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../copy_source.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../script_steps.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 vertex_tables_copy_source(${SOURCE_DIR} ${WORK_DIR}/source)
-
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed:\n${out}${err}")
-  endif()
-endfunction()
 
 set(build ${WORK_DIR}/build)
 run("configuring with absolute install folders"
