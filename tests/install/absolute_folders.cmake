@@ -2,7 +2,7 @@
 # install folders, as Nix and Guix give them, each package output a folder of
 # its own, none inside the source or the build tree:
 #   WORK_DIR/out   the install prefix, and bin/
-#   WORK_DIR/dev   include/, lib/ (the CMake package) and share/ (pkg-config)
+#   WORK_DIR/dev   include/, lib/ (the CMake package) and share/ (pkg-config, the licence)
 #   WORK_DIR/man   share/man/
 # Every file must be where its folder says and nowhere else; the tests that
 # follow use the CMake package and pkg-config's file from WORK_DIR/dev.
@@ -35,6 +35,7 @@ set(expected
   dev/lib/cmake/vertex_tables/vertex_tablesConfigVersion.cmake
   dev/lib/cmake/vertex_tables/vertex_tablesTargets.cmake
   dev/share/pkgconfig/vertex-tables.pc
+  dev/share/doc/vertex-tables/LICENSE dev/share/doc/vertex-tables/README.md
   man/share/man/man1/vertex-tables.1)
 file(GLOB_RECURSE installed RELATIVE ${WORK_DIR} ${WORK_DIR}/out/* ${WORK_DIR}/dev/*
      ${WORK_DIR}/man/*)
