@@ -2,6 +2,7 @@
 # printed, line by line, with the lines of the files EXPECTED_DIR/<name>.txt
 # in the order named.
 #   cmake -DMACHINE=native|dos|6502|avr -DPROGRAM=<file> [-DRUNNER=<dosbox, sim65 or simavr>]
+#         [-DMCU=<an AVR's, for simavr>]
 #         -DEXPECTED_DIR=<folder> -DEXPECTED=<name|name...> -DWORK_DIR=<scratch folder>
 #         -P run_check.cmake
 # native runs PROGRAM itself; dos runs the .COM under DOSBox with no window,
@@ -49,12 +50,13 @@ elseif(MACHINE STREQUAL "6502")
   execute_process(COMMAND ${RUNNER} ${PROGRAM} TIMEOUT ${timeout}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE messages)
 elseif(MACHINE STREQUAL "avr")
-  execute_process(COMMAND ${RUNNER} -m atmega2560 -f 16000000 ${PROGRAM} TIMEOUT ${timeout}
+  execute_process(COMMAND ${RUNNER} -m ${MCU} -f 16000000 ${PROGRAM} TIMEOUT ${timeout}
                   RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE output)
-  # simavr shows each line in colour and its line end as a '.'.
+  # simavr shows each line in colour and each character of its line end, LF
+  # or an Arduino's CR LF, as a '.'.
   string(ASCII 27 escape)
   string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" output "${output}")
-  string(REGEX REPLACE "\\.\n" "\n" output "${output}")
+  string(REGEX REPLACE "\\.\\.?\n" "\n" output "${output}")
 else()
   message(FATAL_ERROR "MACHINE is '${MACHINE}', not native, dos, 6502 or avr")
 endif()
