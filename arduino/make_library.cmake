@@ -1,8 +1,8 @@
 # Lays out the Arduino library VertexTables in WORK_DIR and packs it into ZIP:
 # library.properties for VERSION, src/ with the library's own files, the four
 # headers of TABLES_DIR untouched and the blend of MORPH_DIR, examples/, and
-# LICENSE where that file exists.
-#   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DTABLES_DIR=... -DLICENSE=<file>
+# the file LICENSE names, if it names one.
+#   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DTABLES_DIR=... [-DLICENSE=<file>]
 #         -DVERSION=<x.y.z> -DWORK_DIR=<scratch folder> -DZIP=<file> -P make_library.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,7 +15,7 @@ file(COPY ${SOURCE_DIR}/src/ DESTINATION ${library}/src)
 file(COPY ${SOURCE_DIR}/examples DESTINATION ${library})
 file(COPY ${TABLES_DIR}/flat.h ${TABLES_DIR}/cylinder.h ${TABLES_DIR}/sphere.h ${TABLES_DIR}/torus.h
           ${MORPH_DIR}/morph.h ${MORPH_DIR}/morph.c DESTINATION ${library}/src)
-if(EXISTS ${LICENSE})
+if(LICENSE)
   file(COPY ${LICENSE} DESTINATION ${library})
 endif()
 
