@@ -6,6 +6,8 @@
 #define VERTEX_TABLES_H
 
 #include <avr/pgmspace.h>
+/* Here, so that morph.h's include of it, within extern "C", adds nothing. */
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
