@@ -176,15 +176,15 @@ TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
                         static_cast<std::int16_t>(values[(n + 7) % value_count]),
                         static_cast<std::int16_t>(values[(n + 13) % value_count])});
   }
-  // The widest line there can be, eleven -32768 then a short one: its text
-  // fills the line exactly, and a write past its end shows under the
-  // sanitizers.
+  // The widest line, twelve -32768, fills the line buffer; eleven and then a
+  // short one is where copies of a fixed size would run past its end. A write
+  // past the end shows under the sanitizers.
   constexpr std::int16_t least = -32768;
-  for (int n = 0; n < 3; ++n) {
+  for (int n = 0; n < 7; ++n) {
     vertices.push_back({least, least, least});
   }
   vertices.push_back({least, least, 0});
-  const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1, 4}; // 27 vertices in all
+  const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1, 4, 4}; // 31 vertices in all
   scratch_folder folder;
   const auto path = folder.path / "groups.txt";
   const std::string name = path.string();
