@@ -16,8 +16,7 @@ set(debian_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vertex-tables)
 # entry opens with "vertex-tables (<version>) unstable; urgency=medium", its
 # items and paragraphs become "  * " items, and it closes with the maintainer
 # and the release's date.
-include(${CMAKE_CURRENT_LIST_DIR}/package/release_date.cmake)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+# (release_date.cmake is read, and CHANGELOG.md watched, by the install rules.)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_lines ENCODING UTF-8)
 set(debian_changelog "")
 set(entry_end "")
@@ -48,7 +47,7 @@ string(REGEX REPLACE "\n\n$" "\n" debian_changelog "${debian_changelog}${entry_e
 file(WRITE ${debian_files_dir}/changelog.txt "${debian_changelog}")
 
 set(compressed "")
-foreach(pair "${PROJECT_SOURCE_DIR}/docs/vertex-tables.1|vertex-tables.1"
+foreach(pair "${vertex_tables_man_page}|vertex-tables.1"
              "${debian_files_dir}/changelog.txt|changelog")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)

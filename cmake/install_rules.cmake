@@ -64,13 +64,25 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/package/vertex-tables.pc.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
         DESTINATION ${vertex_tables_pkgconfig_dir})
 
+# The manual page names the release as project() does and is dated as the
+# packages are, by the newest entry of CHANGELOG.md; neither is written in
+# the page itself. A version that has no entry there yet keeps the last
+# release's date until it has one.
+include(${CMAKE_CURRENT_LIST_DIR}/package/release_date.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md newest_release REGEX "^## " LIMIT_COUNT 1)
+vertex_tables_release_epoch(release_epoch "${newest_release}")
+set(VERTEX_TABLES_RELEASE_DATE ${CMAKE_MATCH_2})
+set(vertex_tables_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/vertex-tables.1)
+configure_file(${PROJECT_SOURCE_DIR}/docs/vertex-tables.1.in ${vertex_tables_man_page} @ONLY)
+
 # The manual page, and the licence that goes with every copy: beside the
 # program on Windows, with the other documents elsewhere. A Debian package
 # holds them in its own form instead.
 if(VERTEX_TABLES_DEBIAN_PACKAGE)
   include(${CMAKE_CURRENT_LIST_DIR}/debian_files.cmake)
 else()
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${vertex_tables_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   if(WIN32)
     set(vertex_tables_doc_dir .)
   else()

@@ -4,18 +4,19 @@
 #   vertex_tables_release_epoch(<variable> <heading>)
 # sets <variable> to the seconds from 1970-01-01 00:00 UTC to 00:00 UTC of the
 # heading's date, or stops if the line is no such heading. CMAKE_MATCH_1 is
-# then the heading's version.
+# then the heading's version and CMAKE_MATCH_2 its date, as written.
 function(vertex_tables_release_epoch variable heading)
   if(NOT heading MATCHES
-     "^## ([0-9.]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+     "^## ([0-9.]+) \\((([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9]))\\)$")
     message(FATAL_ERROR "CHANGELOG.md: '${heading}' is not '## <version> (YYYY-MM-DD)'")
   endif()
   set(CMAKE_MATCH_1 ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(CMAKE_MATCH_2 ${CMAKE_MATCH_2} PARENT_SCOPE)
   # Days in the proleptic Gregorian calendar, counted in years that begin on
   # 1 March, so that the leap day ends a year.
-  math(EXPR year "${CMAKE_MATCH_2}")
-  math(EXPR month "1${CMAKE_MATCH_3} - 100")
-  math(EXPR day "1${CMAKE_MATCH_4} - 100")
+  math(EXPR year "${CMAKE_MATCH_3}")
+  math(EXPR month "1${CMAKE_MATCH_4} - 100")
+  math(EXPR day "1${CMAKE_MATCH_5} - 100")
   if(month LESS_EQUAL 2)
     math(EXPR year "${year} - 1")
     math(EXPR month "${month} + 9")
