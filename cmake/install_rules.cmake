@@ -47,9 +47,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/vertex_tablesConfig.cmake
 # The headers fit every architecture, so it goes where such files go. Where
 # either folder is absolute, the one cannot be found from the other, and the
 # file names the prefix and the include folder by their full paths, as
-# configured.
+# configured; so does a Debian package's, which is never moved, so that its
+# users see -I/usr/include/vertex-tables.
 set(vertex_tables_pkgconfig_dir ${CMAKE_INSTALL_DATADIR}/pkgconfig)
-if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
+if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR}
+   OR VERTEX_TABLES_DEBIAN_PACKAGE)
   set(pkgconfig_prefix ${CMAKE_INSTALL_PREFIX})
   set(pkgconfig_includedir ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 else()
