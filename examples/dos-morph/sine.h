@@ -11,8 +11,8 @@
 #define SINE_ONE 16384
 
 /* table[k] = SINE_ONE * sin(2 pi k / SINE_STEPS) for k from 0 to
-   SINE_STEPS - 1, within one of the true value: the nearest integer, or the
-   next one where the true value lies within an eighth of halfway. */
+   SINE_STEPS - 1, within 0.6 of the true value: the nearest integer for all
+   but 24 entries, which the series' roundings take to the next one. */
 void sine_fill(int *table);
 
 #endif

@@ -66,11 +66,13 @@ native_frame draw_natively(unsigned int n) {
   return drawn;
 }
 
-TEST(DosMorphSine, EveryEntryIsWithinOneOfTheSine) {
+// The table's entries are the nearest integers to 16384 times the sine, all
+// but a few of them; none is farther than 0.6 from it.
+TEST(DosMorphSine, EveryEntryIsWithinSixTenthsOfTheSine) {
   const std::vector<int> &table = sine_table();
   for (int k = 0; k < 512; ++k) {
     const double exact = 16384 * std::sin(2 * pi * k / 512);
-    EXPECT_LT(std::abs(table[k] - exact), 1.0) << "entry " << k << " is " << table[k];
+    EXPECT_LT(std::abs(table[k] - exact), 0.6) << "entry " << k << " is " << table[k];
   }
 }
 
