@@ -11,7 +11,7 @@
    Memory: a .COM holds code, data and stack in one segment of 64 KiB, the
    four tables 8.5 KiB of it, so no 64,000-byte picture fits beside them.
    Each frame is drawn straight into video memory from a list of its pixels'
-   offsets, and the last frame's list erases it. The two lists, 18 KiB each,
+   offsets, and the last frame's list erases it. The two lists, 16.5 KiB each,
    take less than a picture and cost nothing to clear. */
 #include <bios.h>
 #include <conio.h>
@@ -101,7 +101,7 @@ static unsigned int bios_ticks(void) {
    0), else for that many frames; free-running draws each as soon as it is
    made, not at a retrace. */
 static void run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                     const int *sine, unsigned int frames, int free_running) {
+                     const struct camera *camera, unsigned int frames, int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
   unsigned int n = 0;
@@ -110,7 +110,7 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
   for (;;) {
     unsigned int *list = pixels->list[n % 2];
 
-    frame_make(current, list, n, tables, sine);
+    frame_make(current, list, n, tables, camera);
     if (!free_running) {
       wait_retrace();
     }
@@ -172,7 +172,7 @@ static long tenths_a_second(unsigned int frames, unsigned int ticks) {
 /* The loop timed by the BIOS clock, free-running and then a frame a
    retrace, printed once the text mode is back. */
 static void time_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                      const int *sine) {
+                      const struct camera *camera) {
   unsigned int start;
   unsigned int free_ticks;
   unsigned int retrace_ticks;
@@ -181,10 +181,10 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, sine, LOOP_FRAMES, 1);
+  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 1);
   free_ticks = bios_ticks() - start;
   start = bios_ticks();
-  run_loop(pixels, current, tables, sine, LOOP_FRAMES, 0);
+  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
   set_mode(0x03);
   rate = tenths_a_second(LOOP_FRAMES, free_ticks);
@@ -215,31 +215,31 @@ static int frame_number(const char *text, unsigned int *n) {
 }
 
 int main(int argc, char **argv) {
-  /* The two pixel lists, 18 KiB each, hold the last frame and the next. */
+  /* The two pixel lists hold the last frame and the next. */
   static struct pixel_lists pixels;
   static struct frame current;
-  static int sine[SINE_STEPS];
+  static struct camera camera;
   static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
   unsigned int n;
   int saved;
 
-  sine_fill(sine);
+  camera_fill(&camera);
   if (argc == 1) {
     set_mode(0x13);
     clear_palette();
-    run_loop(&pixels, &current, tables, sine, 0, 0);
+    run_loop(&pixels, &current, tables, &camera, 0, 0);
     set_mode(0x03);
     return 0;
   }
   if (argc == 2 && (argv[1][0] == 'T' || argv[1][0] == 't') && argv[1][1] == '\0') {
-    time_loop(&pixels, &current, tables, sine);
+    time_loop(&pixels, &current, tables, &camera);
     return 0;
   }
   if (argc != 2 || !frame_number(argv[1], &n)) {
     fputs("usage: MORPH [frame number, 0 to 65535 | T]\n", stderr);
     return 1;
   }
-  frame_make(&current, pixels.list[0], n, tables, sine);
+  frame_make(&current, pixels.list[0], n, tables, &camera);
   set_mode(0x13);
   clear_palette();
   set_wire_colour(&current);

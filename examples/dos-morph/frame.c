@@ -9,13 +9,18 @@ static const unsigned char shape_colours[SHAPE_COUNT][3] = {
     {20, 38, 63}, {16, 63, 44}, {63, 29, 16}, {46, 27, 63}};
 
 void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
-                const int *sine) {
+                const struct camera *c) {
   struct moment m;
+  const short *shape;
   int channel;
 
   schedule_moment(&m, n);
-  morph_table(f->blend, tables[m.from], tables[m.to], TABLE_LENGTH, m.t);
-  view_project(f->grid, f->blend, GRID_VERTICES, m.yaw, sine);
+  shape = tables[m.from];
+  if (m.t != 0) {
+    morph_table(f->blend, tables[m.from], tables[m.to], TABLE_LENGTH, m.t);
+    shape = f->blend;
+  }
+  view_project(f->grid, shape, GRID_VERTICES, m.yaw, c);
   f->pixel_count = lines_draw(pixels, f->grid);
   f->wire = WIRE_FIRST + (int)(n % 2);
   for (channel = 0; channel < 3; ++channel) {

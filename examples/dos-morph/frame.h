@@ -16,6 +16,7 @@
 
 /* What one frame needs besides its pixels. */
 struct frame {
+  /* The blend, made only while one shape flows into the next. */
   short blend[TABLE_LENGTH];
   struct screen_point grid[GRID_VERTICES];
   int pixel_count;
@@ -26,10 +27,10 @@ struct frame {
 };
 
 /* Frame n of the loop from the tables (flat, cylinder, sphere, torus) and
-   the sine table; its pixels' offsets go to pixels, LINES_MOST_PIXELS at
-   most. */
+   the camera's tables; its pixels' offsets go to pixels, LINES_MOST_PIXELS
+   at most. */
 void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
-                const int *sine);
+                const struct camera *c);
 
 /* A 320 x 200 picture of bytes with frame f's pixels set to its entry. */
 void frame_paint(unsigned char *picture, const struct frame *f, const unsigned int *pixels);

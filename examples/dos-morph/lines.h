@@ -11,8 +11,8 @@
 #define GRID_VERTICES (GRID_ROWS * GRID_COLUMNS)
 
 /* Room for the pixels of one wireframe: the most any frame of the loop
-   draws is 8926, a pixel shared by two lines counted twice. */
-#define LINES_MOST_PIXELS 9216
+   draws is 8288, a pixel where a row crosses a column counted twice. */
+#define LINES_MOST_PIXELS 8448
 
 /* The offsets of the pixels of the lines joining each vertex of grid (row by
    row, every one on the screen) to its neighbours in its row and its column,

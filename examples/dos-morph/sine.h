@@ -9,6 +9,7 @@
 /* The value of sine 1, the table's fixed point: 16384 times the sine leaves
    every product of it with a coordinate (at most 480) inside a long. */
 #define SINE_ONE 16384
+#define SINE_SHIFT 14
 
 /* table[k] = SINE_ONE * sin(2 pi k / SINE_STEPS) for k from 0 to
    SINE_STEPS - 1, within 0.6 of the true value: the nearest integer for all

@@ -43,13 +43,13 @@ constexpr unsigned int tested_frames[] = {DOS_MORPH_FRAMES};
 // The program's own tables, and its sine table, for the native drawing.
 const short *const tables[] = {flat, cylinder, sphere, torus};
 
-const std::vector<int> &sine_table() {
-  static const std::vector<int> table = [] {
-    std::vector<int> values(SINE_STEPS);
-    sine_fill(values.data());
-    return values;
+const camera &camera_tables() {
+  static const camera tables = [] {
+    camera made{};
+    camera_fill(&made);
+    return made;
   }();
-  return table;
+  return tables;
 }
 
 // Frame n as the portable files draw it natively: its picture and frame.
@@ -61,7 +61,7 @@ struct native_frame {
 native_frame draw_natively(unsigned int n) {
   native_frame drawn;
   std::vector<unsigned int> pixels(LINES_MOST_PIXELS);
-  frame_make(&drawn.made, pixels.data(), n, tables, sine_table().data());
+  frame_make(&drawn.made, pixels.data(), n, tables, &camera_tables());
   frame_paint(drawn.picture.data(), &drawn.made, pixels.data());
   return drawn;
 }
@@ -69,7 +69,7 @@ native_frame draw_natively(unsigned int n) {
 // The table's entries are the nearest integers to 16384 times the sine, all
 // but a few of them; none is farther than 0.6 from it.
 TEST(DosMorphSine, EveryEntryIsWithinSixTenthsOfTheSine) {
-  const std::vector<int> &table = sine_table();
+  const int *table = camera_tables().sine;
   for (int k = 0; k < 512; ++k) {
     const double exact = 16384 * std::sin(2 * pi * k / 512);
     EXPECT_LT(std::abs(table[k] - exact), 0.6) << "entry " << k << " is " << table[k];
@@ -77,18 +77,18 @@ TEST(DosMorphSine, EveryEntryIsWithinSixTenthsOfTheSine) {
 }
 
 // Every frame up to the one where the loop and the turn come round together:
-// each vertex on the screen, and each line's every pixel in the list (a line
-// from a to b has one for each step along its longer axis, both ends
-// included), so none was left out for want of room.
+// each vertex on the screen, and each line's every pixel in the list (a row
+// or a column has one pixel for its first vertex and one for each step along
+// the longer axis to the next), so none was left out for want of room.
 TEST(DosMorphLoop, EveryFrameIsOnTheScreenWithNothingLeftOut) {
   std::vector<unsigned int> pixels(LINES_MOST_PIXELS);
   frame f{};
   int worst = 0;
   for (unsigned int n = 0; n < 50688; ++n) {
-    frame_make(&f, pixels.data(), n, tables, sine_table().data());
-    int expected = 0;
+    frame_make(&f, pixels.data(), n, tables, &camera_tables());
+    int expected = 21 + 17;
     const auto add_line = [&](const screen_point &a, const screen_point &b) {
-      expected += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) + 1;
+      expected += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
     };
     for (int v = 0; v < vertices; ++v) {
       const screen_point &p = f.grid[v];
