@@ -1,9 +1,10 @@
 # Checks the four tables of one build against those of a native build, byte
 # for byte: cmake -D REFERENCE_DIR=... -D TABLES_DIR=... -D LINE_END=LF|CRLF
 #   -P compare_tables.cmake
-# With CRLF every file must be the native one with each LF turned into CR LF.
-# The sizes are the file format's: 6535 bytes plus the array name's length
-# with LF line ends, and 91 line ends more with CR LF.
+# With CRLF every file must be the native one with each LF turned into CR LF:
+# the same lines, and one byte more for each of the 91 line ends. The sizes
+# are the file format's: 6535 bytes plus the array name's length with LF line
+# ends, and 91 more with CR LF.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(input REFERENCE_DIR TABLES_DIR LINE_END)
@@ -53,16 +54,11 @@ foreach(name flat cylinder sphere torus)
     set(failed TRUE)
   endif()
 
-  # As hex digits, which keep every byte (a plain read drops CRs). A space after
-  # each byte keeps the replacement from matching across two bytes.
-  file(READ ${reference} expected HEX)
-  file(READ ${table} actual HEX)
-  if(LINE_END STREQUAL "CRLF")
-    string(REGEX REPLACE "(..)" "\\1 " expected "${expected}")
-    string(REPLACE "0a " "0d0a " expected "${expected}")
-    string(REPLACE " " "" expected "${expected}")
-  endif()
-  if(NOT actual STREQUAL expected)
+  # Line ends aside, the bytes must be the same; the sizes above say which
+  # line ends they are.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${reference} ${table}
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
     message(SEND_ERROR "${table} differs from ${reference} (line ends aside: ${LINE_END} here)")
     set(failed TRUE)
   endif()

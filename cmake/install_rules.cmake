@@ -6,8 +6,11 @@
 #                                                 vertex_tables::vertex-tables
 #   share/pkgconfig/vertex-tables.pc              Cflags: -I${includedir}/vertex-tables
 #   share/man/man1/vertex-tables.1                the manual page
+#   share/doc/vertex-tables/LICENSE, README.md    (beside the program on Windows)
 # Every file finds the others relative to its own place, so the prefix can be
-# moved after the install.
+# moved after the install. Any of these folders may instead be absolute, as
+# Nix and Guix give them (CMAKE_INSTALL_INCLUDEDIR=/store/...-dev/include):
+# then the files name it by its full path, and that part does not move.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -16,11 +19,16 @@ set(vertex_tables_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/vertex-tables)
 set(vertex_tables_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vertex_tables)
 
 # A system folder to the consumer here too, even to one that takes imported
-# folders as its own (NO_SYSTEM_FROM_IMPORTED). The prefix is written out: the
-# export puts it before a relative folder in the include folders, but not in
-# the system ones.
+# folders as its own (NO_SYSTEM_FROM_IMPORTED). The prefix is written out
+# before a relative folder: the export puts it there in the include folders,
+# but not in the system ones.
+if(IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
+  set(vertex_tables_installed_include_dir ${vertex_tables_include_dir})
+else()
+  set(vertex_tables_installed_include_dir $<INSTALL_PREFIX>/${vertex_tables_include_dir})
+endif()
 target_include_directories(vertex_tables_headers SYSTEM INTERFACE
-  $<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${vertex_tables_include_dir}>)
+  $<INSTALL_INTERFACE:${vertex_tables_installed_include_dir}>)
 set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
 
 install(TARGETS vertex-tables vertex_tables_headers EXPORT vertex_tables_targets
@@ -36,14 +44,38 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/vertex_tablesConfig.cmake
         DESTINATION ${vertex_tables_package_dir})
 
 # pkg-config's file finds the prefix from its own folder (${pcfiledir}).
-# The headers fit every architecture, so it goes where such files go.
+# The headers fit every architecture, so it goes where such files go. Where
+# either folder is absolute, the one cannot be found from the other, and the
+# file names the prefix and the include folder by their full paths, as
+# configured.
 set(vertex_tables_pkgconfig_dir ${CMAKE_INSTALL_DATADIR}/pkgconfig)
-file(RELATIVE_PATH pkgconfig_to_prefix /prefix/${vertex_tables_pkgconfig_dir} /prefix)
-string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
-file(RELATIVE_PATH prefix_to_include /prefix /prefix/${CMAKE_INSTALL_INCLUDEDIR})
+if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
+  set(pkgconfig_prefix ${CMAKE_INSTALL_PREFIX})
+  set(pkgconfig_includedir ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+else()
+  file(RELATIVE_PATH pkgconfig_to_prefix /prefix/${vertex_tables_pkgconfig_dir} /prefix)
+  string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
+  file(RELATIVE_PATH prefix_to_include /prefix /prefix/${CMAKE_INSTALL_INCLUDEDIR})
+  set(pkgconfig_prefix "\${pcfiledir}/${pkgconfig_to_prefix}")
+  set(pkgconfig_includedir "\${prefix}/${prefix_to_include}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package/vertex-tables.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
         DESTINATION ${vertex_tables_pkgconfig_dir})
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page, and the licence that goes with every copy: beside the
+# program on Windows, with the other documents elsewhere. A Debian package
+# holds them in its own form instead.
+if(VERTEX_TABLES_DEBIAN_PACKAGE)
+  include(${CMAKE_CURRENT_LIST_DIR}/debian_files.cmake)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/vertex-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(WIN32)
+    set(vertex_tables_doc_dir .)
+  else()
+    set(vertex_tables_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vertex-tables)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${vertex_tables_doc_dir})
+endif()

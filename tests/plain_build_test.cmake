@@ -2,30 +2,29 @@
 # them, where neither an installed GoogleTest nor its sources are there:
 # making the tables and installing them needs only CMake and a C++ compiler.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DOPTIONS=<-Dname=value|...>]
-#         [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...]
+#         -DBUILD_TYPE=... [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...]
 #         -P plain_build_test.cmake
-# OPTIONS, separated by '|', go to that configure. Then, as asked:
+# OPTIONS, separated by '|', go to that configure, whose build type must then
+# be BUILD_TYPE (Release when OPTIONS give none). Then, as asked:
 # - TESTS_NAME_GOOGLETEST: configured with tests on, the build stops and names
 #   the missing GoogleTest.
 # - READELF: the installed program loads the shared C library, and it writes
 #   the four tables of TABLES_DIR.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/script_steps.cmake)
 string(REPLACE "|" ";" options "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 set(no_googletest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
                   -DVERTEX_TABLES_GTEST_SOURCE_DIR=${WORK_DIR}/no-googletest)
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed:\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
 run("configuring with BUILD_TESTING=OFF"
     ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DBUILD_TESTING=OFF
     ${no_googletest} ${options})
+file(STRINGS ${WORK_DIR}/build/CMakeCache.txt build_type REGEX "^CMAKE_BUILD_TYPE:")
+string(REGEX REPLACE "^[^=]*=" "" build_type "${build_type}")
+if(NOT build_type STREQUAL BUILD_TYPE)
+  message(FATAL_ERROR "the build type is '${build_type}', not '${BUILD_TYPE}'")
+endif()
 run("building" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 set(prefix ${WORK_DIR}/prefix)
 run("installing" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})

@@ -3,9 +3,9 @@
 /* The product (to - from) * t reaches 122880 between the torus and the flat
    grid, far past the 32767 of a 16-bit int, so it is formed in long, which
    holds it for any two shorts. C89 lets a compiler round a quotient with a
-   negative operand either way, and they differ (bcc gives -1152 / 256 = -5,
-   GCC -4), so only the magnitude is divided and the quotient then given its
-   sign. */
+   negative operand either way, and they differ (dividing a long, as here,
+   bcc gives -1152 / 256 = -5, GCC -4), so only the magnitude is divided and
+   the quotient then given its sign. */
 short morph_blend(int from, int to, int t) {
   long product;
 

@@ -1,7 +1,8 @@
 # Compiles the C consumer with nothing but what pkg-config says of the
-# installed vertex-tables, and runs it.
+# installed vertex-tables, and runs it. With INCLUDEDIR, pkg-config must give
+# that as the include folder, as written.
 #   cmake -DPREFIX=... -DPKG_CONFIG=... -DC_COMPILER=... -DCONSUMER_SOURCE=...
-#         -DWORK_DIR=... -P pkg_config_consumer.cmake
+#         -DWORK_DIR=... [-DINCLUDEDIR=...] -P pkg_config_consumer.cmake
 file(GLOB_RECURSE pc_file ${PREFIX}/vertex-tables.pc)
 if(NOT pc_file)
   message(FATAL_ERROR "no vertex-tables.pc under ${PREFIX}")
@@ -15,6 +16,15 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "pkg-config --cflags vertex-tables failed:\n${err}")
 endif()
 separate_arguments(cflags UNIX_COMMAND "${cflags}")
+if(DEFINED INCLUDEDIR)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+                          PKG_CONFIG_LIBDIR=${pc_dir}
+                          ${PKG_CONFIG} --variable=includedir vertex-tables
+                  OUTPUT_VARIABLE includedir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT includedir STREQUAL INCLUDEDIR)
+    message(FATAL_ERROR "pkg-config gives the include folder ${includedir}, not ${INCLUDEDIR}")
+  endif()
+endif()
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${C_COMPILER} ${cflags} -o ${WORK_DIR}/consumer ${CONSUMER_SOURCE}

@@ -1,13 +1,15 @@
 # Runs a build of the morph check on its machine and compares what it
 # printed, line by line, with the lines of the files EXPECTED_DIR/<name>.txt
 # in the order named.
-#   cmake -DMACHINE=native|dos|avr -DPROGRAM=<file> [-DRUNNER=<dosbox or simavr>]
+#   cmake -DMACHINE=native|dos|6502|avr -DPROGRAM=<file> [-DRUNNER=<dosbox, sim65 or simavr>]
+#         [-DMCU=<an AVR's, for simavr>]
 #         -DEXPECTED_DIR=<folder> -DEXPECTED=<name|name...> -DWORK_DIR=<scratch folder>
 #         -P run_check.cmake
 # native runs PROGRAM itself; dos runs the .COM under DOSBox with no window,
-# its output redirected to a file; avr runs the ELF under simavr, which shows
-# on standard error what the program writes to its first serial port. A run
-# that takes over a minute is stopped.
+# its output redirected to a file; 6502 runs the program under sim65, which
+# gives its standard output and exit status; avr runs the ELF under simavr,
+# which shows on standard error what the program writes to its first serial
+# port. A run that takes over a minute is stopped.
 cmake_minimum_required(VERSION 3.25)
 set(timeout 60)
 
@@ -25,15 +27,19 @@ elseif(MACHINE STREQUAL "dos")
   else()
     set(output "")
   endif()
+elseif(MACHINE STREQUAL "6502")
+  execute_process(COMMAND ${RUNNER} ${PROGRAM} TIMEOUT ${timeout}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE messages)
 elseif(MACHINE STREQUAL "avr")
-  execute_process(COMMAND ${RUNNER} -m atmega2560 -f 16000000 ${PROGRAM} TIMEOUT ${timeout}
+  execute_process(COMMAND ${RUNNER} -m ${MCU} -f 16000000 ${PROGRAM} TIMEOUT ${timeout}
                   RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE output)
-  # simavr shows each line in colour and its line end as a '.'.
+  # simavr shows each line in colour and each character of its line end, LF
+  # or an Arduino's CR LF, as a '.'.
   string(ASCII 27 escape)
   string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" output "${output}")
-  string(REGEX REPLACE "\\.\n" "\n" output "${output}")
+  string(REGEX REPLACE "\\.\\.?\n" "\n" output "${output}")
 else()
-  message(FATAL_ERROR "MACHINE is '${MACHINE}', not native, dos or avr")
+  message(FATAL_ERROR "MACHINE is '${MACHINE}', not native, dos, 6502 or avr")
 endif()
 
 if(NOT status EQUAL 0)

@@ -1,0 +1,43 @@
+/* The four vertex tables for a sketch on an AVR board, kept in flash: an
+   Arduino Uno's 2 KiB of RAM hold none of them, its 32 KiB of flash all four.
+   Read them through vertexTablesRead, a coordinate at a time, and blend them
+   a vertex at a time with vertexTablesMorph. */
+#ifndef VERTEX_TABLES_H
+#define VERTEX_TABLES_H
+
+#include <avr/pgmspace.h>
+/* Here, so that morph.h's include of it, within extern "C", adds nothing. */
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#include "morph.h"
+
+/* Every table holds x, y and z of 357 vertices, in the same grid order: vertex
+   n of one table sits where vertex n of every other does. */
+#define VERTEX_TABLES_VERTICES 357
+#define VERTEX_TABLES_LENGTH (3 * VERTEX_TABLES_VERTICES)
+
+/* In flash, defined from the headers by tables_in_flash.c: indexed as arrays
+   they would read RAM at the same addresses. */
+extern const short flat[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short cylinder[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short sphere[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short torus[VERTEX_TABLES_LENGTH] PROGMEM;
+
+/* Coordinate i, from 0 to VERTEX_TABLES_LENGTH - 1, of one of the tables. */
+short vertexTablesRead(const short *table, int i);
+
+/* Vertex n, from 0 to VERTEX_TABLES_VERTICES - 1, blended from table from
+   towards table to at step t, from 0 (from) to MORPH_STEPS, 256 (to): each
+   coordinate as morph_blend gives it, right where int has 16 bits. */
+void vertexTablesMorph(const short *from, const short *to, int n, int t, short *x, short *y,
+                       short *z);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,11 @@
+/* The four tables, from the headers as they are, in flash: each header's
+   short taken as const __flash short, avr-gcc's named address space for
+   flash (GNU C), so the C start-up copies nothing to RAM. VertexTables.h
+   declares them for C and C++ alike; it is not included here, as its
+   declarations name no address space. */
+#define short const __flash short
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+#undef short

@@ -1,0 +1,29 @@
+# Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE): the
+# time stamp of every file in the package is SOURCE_DATE_EPOCH, so that the
+# same source makes the same package wherever and whenever it is built. It is
+# taken from the environment when set there; else it is the time of the last
+# commit where the source is a git clone; else the date of this release, from
+# the newest entry of CHANGELOG.md, at 00:00 UTC.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  return()
+endif()
+set(source_dir ${CPACK_VERTEX_TABLES_SOURCE_DIR})
+
+if(EXISTS ${source_dir}/.git)
+  execute_process(COMMAND git -C ${source_dir} log -1 --format=%ct
+                  RESULT_VARIABLE status OUTPUT_VARIABLE epoch ERROR_QUIET
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(status EQUAL 0 AND epoch MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+    return()
+  endif()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
+file(STRINGS ${source_dir}/CHANGELOG.md heading REGEX "^## " LIMIT_COUNT 1)
+vertex_tables_release_epoch(epoch "${heading}")
+if(NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md: the newest entry is for ${CMAKE_MATCH_1}, "
+                      "not for this version, ${CPACK_PACKAGE_VERSION}")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})

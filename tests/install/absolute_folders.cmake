@@ -1,0 +1,49 @@
+# Configures, builds and installs a copy of the source tree with absolute
+# install folders, as Nix and Guix give them, each package output a folder of
+# its own, none inside the source or the build tree:
+#   WORK_DIR/out   the install prefix, and bin/
+#   WORK_DIR/dev   include/, lib/ (the CMake package) and share/ (pkg-config, the licence)
+#   WORK_DIR/man   share/man/
+# Every file must be where its folder says and nowhere else; the tests that
+# follow use the CMake package and pkg-config's file from WORK_DIR/dev.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=...
+#         -P absolute_folders.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../script_steps.cmake)
+file(REMOVE_RECURSE ${WORK_DIR})
+vertex_tables_copy_source(${SOURCE_DIR} ${WORK_DIR}/source)
+
+set(build ${WORK_DIR}/build)
+run("configuring with absolute install folders"
+    ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${build} -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DBUILD_TESTING=OFF
+    -DVERTEX_TABLES_BUILD_EXAMPLES=OFF -DVERTEX_TABLES_BUILD_BENCH=OFF
+    -DCMAKE_INSTALL_PREFIX=${WORK_DIR}/out
+    -DCMAKE_INSTALL_BINDIR=${WORK_DIR}/out/bin
+    -DCMAKE_INSTALL_INCLUDEDIR=${WORK_DIR}/dev/include
+    -DCMAKE_INSTALL_LIBDIR=${WORK_DIR}/dev/lib
+    -DCMAKE_INSTALL_DATADIR=${WORK_DIR}/dev/share
+    -DCMAKE_INSTALL_MANDIR=${WORK_DIR}/man/share/man)
+run("building" ${CMAKE_COMMAND} --build ${build})
+run("installing" ${CMAKE_COMMAND} --install ${build})
+
+set(expected
+  out/bin/vertex-tables
+  dev/include/vertex-tables/flat.h dev/include/vertex-tables/cylinder.h
+  dev/include/vertex-tables/sphere.h dev/include/vertex-tables/torus.h
+  dev/lib/cmake/vertex_tables/vertex_tablesConfig.cmake
+  dev/lib/cmake/vertex_tables/vertex_tablesConfigVersion.cmake
+  dev/lib/cmake/vertex_tables/vertex_tablesTargets.cmake
+  dev/share/pkgconfig/vertex-tables.pc
+  dev/share/doc/vertex-tables/LICENSE dev/share/doc/vertex-tables/README.md
+  man/share/man/man1/vertex-tables.1)
+file(GLOB_RECURSE installed RELATIVE ${WORK_DIR} ${WORK_DIR}/out/* ${WORK_DIR}/dev/*
+     ${WORK_DIR}/man/*)
+# The export's per-configuration file, named after the build type.
+list(FILTER installed EXCLUDE REGEX "/vertex_tablesTargets-[a-z]*[.]cmake$")
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  list(JOIN installed "\n  " installed)
+  message(FATAL_ERROR "the install put these files:\n  ${installed}")
+endif()
