@@ -183,6 +183,9 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   start = bios_ticks();
   run_loop(pixels, current, tables, camera, LOOP_FRAMES, 1);
   free_ticks = bios_ticks() - start;
+  /* A clear screen, as the loop expects at its start. */
+  set_mode(0x13);
+  clear_palette();
   start = bios_ticks();
   run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
