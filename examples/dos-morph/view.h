@@ -27,8 +27,9 @@
    as tall as it is wide. */
 #define FOCAL_X 360
 #define FOCAL_Y 300
-/* The projection multiplies by FOCAL_X / 8 and FOCAL_Y / 4, which times a
-   coordinate up to REACH fit in 16 bits, and by a reciprocal of the depth. */
+/* The projection multiplies a coordinate's magnitude, up to REACH, by
+   FOCAL_X / 8 or FOCAL_Y / 4, which fits an unsigned 16-bit int, and that by
+   a reciprocal of the depth. */
 #define FOCAL_X_EIGHTHS (FOCAL_X / 8)
 #define FOCAL_Y_QUARTERS (FOCAL_Y / 4)
 /* 2^24 / depth, rounded, for each depth from CAMERA_DISTANCE - REACH to
