@@ -2,23 +2,20 @@
 // the current directory from bytes built in, each as a text stream opened with
 // "w", one write and a close. No program can write these files in less, so
 // its time is what the generator's is measured against.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "floor_tables.h"
+#include "output_file.h"
 
 int main() {
   int status = 0;
   for (const floor_table &table : floor_tables) {
-    errno = 0;
-    std::FILE *file = std::fopen(table.file_name, "w");
-    bool written = file != nullptr && std::fwrite(table.bytes, 1, table.size, file) == table.size;
-    if (file != nullptr && std::fclose(file) != 0) {
-      written = false;
-    }
-    if (!written) {
-      std::fprintf(stderr, "floor: %s: %s\n", table.file_name, std::strerror(errno));
+    output_file file = open_output(table.file_name);
+    write_bytes(file, table.bytes, table.size);
+    const int error = close_output(file);
+    if (error != 0) {
+      std::fprintf(stderr, "floor: %s: %s\n", table.file_name, std::strerror(error));
       status = 255;
     }
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shapes.h"
 #include "vertex_table.h"
 
 int main() {

@@ -1,7 +1,7 @@
 #include "revolved.h"
 
 #include "angles.h"
-#include "grid.h"
+#include "shapes.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "table_text.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -11,41 +10,46 @@ namespace {
 // characters, the minus sign included, and a wider value whole.
 constexpr std::ptrdiff_t coordinate_width = 4;
 
-// The text of an int16 coordinate, "-32768" at most, with room to spare.
-constexpr std::size_t digits_size = 8;
-
 // The widest text of a coordinate with its separator, and of a vertex group.
 constexpr std::size_t widest_coordinate = sizeof "-32768, " - 1;
 constexpr std::size_t widest_group = 3 * widest_coordinate;
 
-// Puts the coordinate and its ", " at out; returns the end of the text.
-//
-// The copies are of fixed size, a machine word or less, not calls for a few
-// bytes each. What they put past the text is overwritten by the text after it
-// or left out of the write, but out needs digits_size bytes of room beyond it.
+// The characters of value's text: its digits and a minus sign.
+std::ptrdiff_t text_length(std::int16_t value) {
+  const int magnitude = value < 0 ? -value : value;
+  return std::ptrdiff_t{1} + (value < 0) + (magnitude >= 10) + (magnitude >= 100) +
+         (magnitude >= 1000) + (magnitude >= 10000);
+}
+
+// Puts the coordinate and its ", " at out; returns the end of the text. Every
+// byte written is part of the text, so out needs room for that alone. A
+// coordinate of four characters or fewer, as every one of the tables is, is
+// put together in a field of its own and copied in one piece of fixed size,
+// not by a call for a few bytes.
 char *put_coordinate(char *out, std::int16_t value) {
-  char digits[digits_size] = {};
-  const std::ptrdiff_t length =
-      std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits;
-  const std::ptrdiff_t padding = std::max(coordinate_width - length, std::ptrdiff_t{0});
-  std::memcpy(out, "    ", coordinate_width);
-  std::memcpy(out + padding, digits, digits_size);
-  std::memcpy(out + padding + length, ", ", 2);
-  return out + padding + length + 2;
+  const std::ptrdiff_t length = text_length(value);
+  if (length <= coordinate_width) {
+    char field[coordinate_width + 2] = {' ', ' ', ' ', ' ', ',', ' '};
+    std::to_chars(field + coordinate_width - length, field + coordinate_width, value);
+    std::memcpy(out, field, sizeof field);
+    return out + sizeof field;
+  }
+  char *const end = std::to_chars(out, out + length, value).ptr;
+  std::memcpy(end, ", ", 2);
+  return end + 2;
 }
 
 } // namespace
 
-bool write_header_line(std::FILE *file, const char *array_name) {
-  return std::fprintf(file, "short %s[%d] = {\n", array_name, table_length) >= 0;
+void write_header_line(output_file &file, const char *array_name) {
+  write_format(file, "short %s[%d] = {\n", array_name, table_length);
 }
 
 // A vertex group is "%4d, %4d, %4d, ": 18 characters, as every coordinate lies
 // within +-480.
-bool write_vertex_line(std::FILE *file, std::span<const vertex> groups) {
-  // Room for a line of the widest groups, its line end, and what
-  // put_coordinate puts past the text.
-  char text[vertices_per_line * widest_group + 1 + digits_size];
+void write_vertex_line(output_file &file, std::span<const vertex> groups) {
+  // Room for a line of the widest groups and its line end.
+  char text[vertices_per_line * widest_group + 1];
   char *end = text;
   for (const vertex &v : groups) {
     end = put_coordinate(end, v.x);
@@ -56,9 +60,9 @@ bool write_vertex_line(std::FILE *file, std::span<const vertex> groups) {
     *end++ = '\n';
   }
   const auto length = static_cast<std::size_t>(end - text);
-  return std::fwrite(text, 1, length, file) == length;
+  write_bytes(file, text, length);
 }
 
-bool write_closing_text(std::FILE *file) {
-  return std::fputs("\n};", file) >= 0;
+void write_closing_text(output_file &file) {
+  write_text(file, "\n};");
 }

@@ -6,22 +6,22 @@
 //      0,  360,   15,
 //   };
 //
-// The 357th vertex stands alone on the last full line, keeps its trailing
+// The 357th vertex stands alone on a shorter last line, keeps its trailing
 // comma, and "};" ends the file with no line end after it. The stream is a
 // text stream, so each '\n' reaches the disk as the platform's line end.
 //
-// Each function makes one write and tells whether the stream took it.
+// Each function makes one write to the file, which keeps the first failure.
 #pragma once
 
-#include <cstdio>
 #include <span>
 
+#include "output_file.h"
 #include "vertex.h"
 
-bool write_header_line(std::FILE *file, const char *array_name);
+void write_header_line(output_file &file, const char *array_name);
 
 // One line of vertex groups, vertices_per_line of them or fewer; a line end
 // follows the groups when they fill the line.
-bool write_vertex_line(std::FILE *file, std::span<const vertex> groups);
+void write_vertex_line(output_file &file, std::span<const vertex> groups);
 
-bool write_closing_text(std::FILE *file);
+void write_closing_text(output_file &file);

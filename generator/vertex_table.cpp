@@ -1,32 +1,14 @@
 #include "vertex_table.h"
 
-#include <cerrno>
-#include <cstdio>
-
+#include "output_file.h"
 #include "table_text.h"
 
-namespace {
-
-// Keeps the first failure: later writes to a failed stream only repeat it.
-// errno is not required of every C library here, so EIO stands in for none.
-void note_failure(int &error) {
-  if (error == 0) {
-    error = errno != 0 ? errno : EIO;
-  }
-}
-
-} // namespace
-
 int write_vertex_table(const char *file_name, const char *array_name, shape vertex_at) {
-  errno = 0;
-  std::FILE *file = std::fopen(file_name, "w");
-  if (file == nullptr) {
-    return errno != 0 ? errno : EIO;
+  output_file file = open_output(file_name);
+  if (file.stream == nullptr) {
+    return file.error;
   }
-  int error = 0;
-  if (!write_header_line(file, array_name)) {
-    note_failure(error);
-  }
+  write_header_line(file, array_name);
   // Lines follow the count, not the rows: a row of 21 runs across lines.
   vertex line[vertices_per_line];
   std::size_t in_line = 0;
@@ -34,27 +16,16 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
     for (std::int16_t column = 0; column < grid_columns; ++column) {
       line[in_line++] = vertex_at(row, column);
       if (in_line == vertices_per_line) {
-        if (!write_vertex_line(file, line)) {
-          note_failure(error);
-        }
+        write_vertex_line(file, line);
         in_line = 0;
       }
     }
   }
   // What is left is a shorter last line, the 357th vertex alone: no line end
   // follows it, as the closing text begins with one.
-  if (in_line > 0 && !write_vertex_line(file, {line, in_line})) {
-    note_failure(error);
+  if (in_line > 0) {
+    write_vertex_line(file, {line, in_line});
   }
-  if (!write_closing_text(file)) {
-    note_failure(error);
-  }
-  errno = 0;
-  if (std::fclose(file) != 0) {
-    note_failure(error);
-  }
-  if (error != 0) {
-    std::remove(file_name);
-  }
-  return error;
+  write_closing_text(file);
+  return close_output(file);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shapes.h"
 #include "vertex_table.h"
 
 #include "cylinder.h"

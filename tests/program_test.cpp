@@ -2,6 +2,7 @@
 // writes, what it prints, its exit status, and what it leaves when a table
 // cannot be written (a full device, a directory in the way, a file-size limit,
 // a disk that fills part way through a table).
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include "shapes.h"
 #include "test_support.h"
 #include "vertex_table.h"
 
@@ -97,7 +100,8 @@ const std::map<std::string, std::string> &complete_files() {
     std::map<std::string, std::string> bytes;
     for (const vertex_table &table : vertex_tables) {
       const fs::path file = folder.path / table.file_name;
-      write_vertex_table(file.string().c_str(), table.array_name, table.vertex_at);
+      EXPECT_EQ(write_vertex_table(file.string().c_str(), table.array_name, table.vertex_at), 0)
+          << table.file_name;
       bytes[table.file_name] = read_bytes(file);
     }
     return bytes;
@@ -215,8 +219,9 @@ TEST_P(FailedTable, Gives255AndTheOthersStillComplete) {
     ASSERT_TRUE(fs::is_directory(work / c.file));
     EXPECT_EQ(read_bytes(work / c.file / "keep.txt"), "kept");
   } else {
-    // The half-written table is gone: only the link was removed, never the device.
-    EXPECT_FALSE(fs::exists(fs::symlink_status(work / c.file)));
+    // A device is not a file the program wrote: the link and the device stay.
+    EXPECT_TRUE(fs::is_symlink(work / c.file));
+    EXPECT_EQ(fs::read_symlink(work / c.file), fs::path("/dev/full"));
     EXPECT_TRUE(fs::exists("/dev/full"));
   }
 }
@@ -285,6 +290,60 @@ TEST(Program, FileSizeLimitReachedPartWay) {
   scratch_folder folder;
   const run_result run = run_program(folder, "", "trap '' XFSZ; ulimit -f 8 &&");
   expect_complete_or_removed(folder, run, EFBIG, 4);
+#endif
+}
+
+// flat.h is a symbolic link, or a link to a link, into another folder, and the
+// write through it fails part way: the file written, at the end of the links,
+// is removed, the links are kept, and the next run writes through them again.
+TEST(Program, LinkedTableFailingPartWayLosesTheFileNotTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a POSIX shell's ulimit -f, which Windows does not have";
+#else
+  struct link_case {
+    const char *what;
+    std::vector<std::pair<std::string, std::string>> links; // name in the folder, its target
+    std::string written;                                    // the file at the end of the links
+  };
+  const link_case cases[] = {
+      {"a link to a file not there yet", {{"work/flat.h", "../shared/flat.h"}}, "shared/flat.h"},
+      {"a link to a link to an old table",
+       {{"work/flat.h", "../shared/flat.h"}, {"shared/flat.h", "../store/flat.h"}},
+       "store/flat.h"},
+  };
+  for (const link_case &c : cases) {
+    SCOPED_TRACE(c.what);
+    scratch_folder folder;
+    for (const char *sub : {"work", "shared", "store"}) {
+      fs::create_directories(folder.path / sub);
+    }
+    for (const auto &[name, target] : c.links) {
+      fs::create_symlink(target, folder.path / name);
+    }
+    if (c.links.size() > 1) {
+      write_bytes(folder.path / c.written, std::string(20000, 'x'));
+    }
+
+    const run_result run = run_program(folder, "", "trap '' XFSZ; ulimit -f 8 &&");
+    EXPECT_EQ(run.status, 255);
+    std::string expected_err;
+    for (const std::string &file : table_files) {
+      expected_err += error_line(file, EFBIG);
+    }
+    EXPECT_EQ(run.err, expected_err);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path / c.written)));
+    for (const auto &[name, target] : c.links) {
+      ASSERT_TRUE(fs::is_symlink(folder.path / name)) << name;
+      EXPECT_EQ(fs::read_symlink(folder.path / name), fs::path(target)) << name;
+    }
+
+    const run_result again = run_program(folder, "");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "");
+    EXPECT_TRUE(fs::is_symlink(folder.path / "work" / "flat.h"));
+    ASSERT_TRUE(fs::is_regular_file(folder.path / c.written));
+    EXPECT_TRUE(read_bytes(folder.path / c.written) == complete_files().at("flat.h"));
+  }
 #endif
 }
 

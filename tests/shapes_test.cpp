@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "grid.h"
 #include "revolved.h"
+#include "shapes.h"
 
 #ifdef VERTEX_TABLES_FLT_EVAL_METHOD
 // The sources of the tests and the generator are compiled alike: this is how
@@ -183,6 +183,52 @@ TEST(Shapes, MirroredRows) {
             << s.name << " rows " << j << " and " << mirror << ", column " << column;
       }
     }
+  }
+}
+
+// Where the tables hang on the C library. At the angles just past pi/2, pi,
+// 3pi/2 and 2pi the exact sine or cosine lies within 1e-26 of +-1, and the
+// tables need it rounded to exactly +-1: the double next to it toward zero
+// turns 360 into 359. At 0 the exact values are doubles. Every other sine and
+// cosine can be 1.3e11 units in the last place off before a coordinate changes
+// (docs/platforms.md).
+TEST(SineAndCosine, ExactlyOneAtTheQuarterTurns) {
+  const double row_angle = std::bit_cast<double>(std::uint64_t{0x3FD921FB54442EEA});
+  const double column_angle = std::bit_cast<double>(std::uint64_t{0x3FD41B2F769CF255});
+  struct quarter_turn {
+    const char *call;
+    double (*function)(double);
+    std::int16_t column;
+    double expected;
+  };
+  const quarter_turn turns[] = {
+      // At 0 the exact values are doubles, and C's floating-point annex
+      // requires them; a sine below 0 there narrows the sphere's first ring.
+      {"sin", [](double a) { return std::sin(a); }, 0, 0.0},
+      {"cos", [](double a) { return std::cos(a); }, 0, 1.0},
+      {"sin", [](double a) { return std::sin(a); }, 5, 1.0},
+      {"cos", [](double a) { return std::cos(a); }, 10, -1.0},
+      {"sin", [](double a) { return std::sin(a); }, 15, -1.0},
+      {"cos", [](double a) { return std::cos(a); }, 20, 1.0},
+  };
+  for (const quarter_turn &t : turns) {
+    const double angle = t.column * column_angle;
+    // The torus's tube angle at row 4, 8, 12 or 16 is the same double, and so
+    // is the sphere's polar angle at its equator: one call serves them all.
+    const std::int16_t row = static_cast<std::int16_t>(t.column * 4 / 5);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(row * row_angle), std::bit_cast<std::uint64_t>(angle))
+        << "row " << row;
+    if (t.column == 5) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>((8 * row_angle) * 0.5),
+                std::bit_cast<std::uint64_t>(angle));
+    }
+    const double value = t.function(angle);
+    char shown[128];
+    std::snprintf(shown, sizeof shown, "%s(%.17g) gives %.17g", t.call, angle, value);
+    EXPECT_EQ(value, t.expected)
+        << "the C library's " << shown << " where the tables need exactly " << t.expected
+        << ", its correctly rounded value: this C library's " << t.call
+        << " is at fault, and the tables made with it differ from every other platform's";
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shapes.h"
 #include "table_text.h"
 #include "test_support.h"
 #include "vertex_table.h"
@@ -175,16 +176,25 @@ TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
                         static_cast<std::int16_t>(values[(n + 7) % value_count]),
                         static_cast<std::int16_t>(values[(n + 13) % value_count])});
   }
-  const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1}; // 23 vertices in all
+  // The widest line, twelve -32768, fills the line buffer; eleven and then a
+  // short one is where copies of a fixed size would run past its end. A write
+  // past the end shows under the sanitizers.
+  constexpr std::int16_t least = -32768;
+  for (int n = 0; n < 7; ++n) {
+    vertices.push_back({least, least, least});
+  }
+  vertices.push_back({least, least, 0});
+  const std::size_t line_sizes[] = {4, 4, 3, 4, 2, 4, 1, 1, 4, 4}; // 31 vertices in all
   scratch_folder folder;
   const auto path = folder.path / "groups.txt";
-  std::FILE *file = std::fopen(path.string().c_str(), "w");
-  ASSERT_NE(file, nullptr);
+  const std::string name = path.string();
+  output_file file = open_output(name.c_str());
+  ASSERT_NE(file.stream, nullptr);
   std::string expected;
   std::size_t next = 0;
   for (const std::size_t size : line_sizes) {
     ASSERT_LE(next + size, vertices.size());
-    EXPECT_TRUE(write_vertex_line(file, {vertices.data() + next, size}));
+    write_vertex_line(file, {vertices.data() + next, size});
     for (std::size_t n = next; n < next + size; ++n) {
       char group[64];
       std::snprintf(group, sizeof group, "%4d, %4d, %4d, ", vertices[n].x, vertices[n].y,
@@ -197,7 +207,7 @@ TEST(TableText, GroupsAreWrittenAsPrintfWritesThem) {
     next += size;
   }
   EXPECT_EQ(next, vertices.size());
-  ASSERT_EQ(std::fclose(file), 0);
+  ASSERT_EQ(close_output(file), 0);
   EXPECT_EQ(read_text(path), expected);
 }
 

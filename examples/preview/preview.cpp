@@ -10,7 +10,6 @@
 //
 //   preview OUTPUT.svg
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "loop.h"
+#include "output_file.h"
 #include "view.h"
 
 #include "cylinder.h"
@@ -126,36 +126,36 @@ std::string points_text(const std::vector<point2> &grid, const grid_line &line, 
 
 // The looping animation of one attribute through the given values, one for
 // each key time.
-void write_animate(std::FILE *out, const char *attribute, const std::vector<double> &key_times,
+void write_animate(output_file &out, const char *attribute, const std::vector<double> &key_times,
                    const std::vector<std::string> &values) {
-  std::fprintf(out,
+  write_format(out,
                "<animate attributeName=\"%s\" dur=\"%gs\" repeatCount=\"indefinite\" "
                "calcMode=\"linear\" keyTimes=\"",
                attribute, loop_seconds);
   for (std::size_t k = 0; k < key_times.size(); ++k) {
-    std::fprintf(out, "%s%.6g", k == 0 ? "" : ";", key_times[k]);
+    write_format(out, "%s%.6g", k == 0 ? "" : ";", key_times[k]);
   }
-  std::fputs("\" values=\"", out);
+  write_text(out, "\" values=\"");
   for (std::size_t k = 0; k < values.size(); ++k) {
-    std::fprintf(out, "%s%s", k == 0 ? "" : ";", values[k].c_str());
+    write_format(out, "%s%s", k == 0 ? "" : ";", values[k].c_str());
   }
-  std::fputs("\"/>\n", out);
+  write_text(out, "\"/>\n");
 }
 
-void write_still(std::FILE *out, const std::vector<point2> &grid, placement at, double scale,
+void write_still(output_file &out, const std::vector<point2> &grid, placement at, double scale,
                  const char *colour) {
-  std::fprintf(out, "<g stroke=\"%s\">\n", colour);
+  write_format(out, "<g stroke=\"%s\">\n", colour);
   for (const grid_line &line : grid_lines()) {
-    std::fprintf(out, "<polyline stroke-opacity=\"%s\" points=\"%s\"/>\n", line.opacity,
+    write_format(out, "<polyline stroke-opacity=\"%s\" points=\"%s\"/>\n", line.opacity,
                  points_text(grid, line, at, scale).c_str());
   }
-  std::fputs("</g>\n", out);
+  write_text(out, "</g>\n");
 }
 
 // Every polyline's points move through the key frames; the colour moves
 // from shape to shape with them. The still value of each is the first key
 // frame's.
-void write_morph(std::FILE *out, const std::vector<key_frame> &frames,
+void write_morph(output_file &out, const std::vector<key_frame> &frames,
                  const std::vector<std::vector<point2>> &grids, double scale) {
   std::vector<double> key_times;
   std::vector<double> colour_times;
@@ -167,22 +167,22 @@ void write_morph(std::FILE *out, const std::vector<key_frame> &frames,
       colours.push_back(shapes[frame.from].colour);
     }
   }
-  std::fprintf(out, "<g stroke=\"%s\" stroke-width=\"1.1\">\n", colours.front().c_str());
+  write_format(out, "<g stroke=\"%s\" stroke-width=\"1.1\">\n", colours.front().c_str());
   write_animate(out, "stroke", colour_times, colours);
   for (const grid_line &line : grid_lines()) {
     std::vector<std::string> values;
     for (const std::vector<point2> &grid : grids) {
       values.push_back(points_text(grid, line, morph_placement, scale));
     }
-    std::fprintf(out, "<polyline stroke-opacity=\"%s\" points=\"%s\">\n", line.opacity,
+    write_format(out, "<polyline stroke-opacity=\"%s\" points=\"%s\">\n", line.opacity,
                  values.front().c_str());
     write_animate(out, "points", key_times, values);
-    std::fputs("</polyline>\n", out);
+    write_text(out, "</polyline>\n");
   }
-  std::fputs("</g>\n", out);
+  write_text(out, "</g>\n");
 }
 
-void write_svg(std::FILE *out) {
+void write_svg(output_file &out) {
   std::vector<std::vector<point2>> stills;
   for (const shape_table &shape : shapes) {
     stills.push_back(projected_blend(shape.coordinates, shape.coordinates, 0));
@@ -197,31 +197,30 @@ void write_svg(std::FILE *out) {
   all.insert(all.end(), morph.begin(), morph.end());
   const double scale = common_scale(all);
 
-  std::fprintf(out,
+  write_format(out,
                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %.0f %.0f\" "
                "width=\"%.0f\" height=\"%.0f\">\n",
                width, height, width, height);
-  std::fprintf(out, "<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n",
+  write_format(out, "<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n",
                width, height);
-  std::fputs("<g fill=\"none\" stroke-width=\"0.8\" stroke-linejoin=\"round\">\n", out);
+  write_text(out, "<g fill=\"none\" stroke-width=\"0.8\" stroke-linejoin=\"round\">\n");
   for (int shape = 0; shape < shape_count; ++shape) {
     write_still(out, stills[shape], still_placement(shape), scale, shapes[shape].colour);
   }
   write_morph(out, frames, morph, scale);
-  std::fputs("</g>\n", out);
-  std::fputs("<g font-family=\"sans-serif\" font-size=\"15\" text-anchor=\"middle\" "
-             "fill=\"#333333\">\n",
-             out);
+  write_text(out, "</g>\n");
+  write_text(out, "<g font-family=\"sans-serif\" font-size=\"15\" text-anchor=\"middle\" "
+                  "fill=\"#333333\">\n");
   for (int shape = 0; shape < shape_count; ++shape) {
     const placement at = still_placement(shape);
-    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", at.centre_x, label_y(at),
+    write_format(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", at.centre_x, label_y(at),
                  shapes[shape].name);
   }
   // On the line of the lower stills' names.
-  std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", morph_placement.centre_x,
+  write_format(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", morph_placement.centre_x,
                label_y(still_placement(shape_count - 1)),
                "flat &#8594; cylinder &#8594; sphere &#8594; torus &#8594; flat, vertex by vertex");
-  std::fputs("</g>\n</svg>\n", out);
+  write_text(out, "</g>\n</svg>\n");
 }
 
 } // namespace
@@ -232,16 +231,13 @@ int main(int argc, char **argv) {
     return 2;
   }
   const char *path = argv[1];
-  std::FILE *out = std::fopen(path, "w");
-  if (out == nullptr) {
-    std::fprintf(stderr, "preview: %s: %s\n", path, std::strerror(errno));
-    return 1;
+  output_file out = open_output(path);
+  if (out.stream != nullptr) {
+    write_svg(out);
   }
-  write_svg(out);
-  const bool written = std::ferror(out) == 0;
-  if (std::fclose(out) != 0 || !written) {
-    std::fprintf(stderr, "preview: %s: %s\n", path, std::strerror(errno != 0 ? errno : EIO));
-    std::remove(path);
+  const int error = close_output(out);
+  if (error != 0) {
+    std::fprintf(stderr, "preview: %s: %s\n", path, std::strerror(error));
     return 1;
   }
   return 0;
