@@ -20,27 +20,8 @@ elseif(MACHINE STREQUAL "dos")
   file(REMOVE_RECURSE ${WORK_DIR})
   file(MAKE_DIRECTORY ${WORK_DIR}/c)
   file(COPY_FILE ${PROGRAM} ${WORK_DIR}/c/CHECK.COM)
-  file(WRITE ${WORK_DIR}/dosbox.conf "\
-[cpu]
-cycles=max
-[mixer]
-nosound=true
-[midi]
-mpu401=none
-mididevice=none
-[autoexec]
-mount c \"${WORK_DIR}/c\"
-c:
-CHECK.COM > OUT.TXT
-exit
-")
-  # No window, and no sound device opened.
-  set(ENV{SDL_VIDEODRIVER} dummy)
-  set(ENV{SDL_AUDIODRIVER} dummy)
-  execute_process(
-    COMMAND ${RUNNER} -conf ${WORK_DIR}/dosbox.conf -noconsole
-    WORKING_DIRECTORY ${WORK_DIR} TIMEOUT ${timeout}
-    RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
+  include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/run_in_dosbox.cmake)
+  run_in_dosbox(${RUNNER} ${WORK_DIR} "CHECK.COM > OUT.TXT\n" ${timeout} status messages)
   if(EXISTS ${WORK_DIR}/c/OUT.TXT)
     file(READ ${WORK_DIR}/c/OUT.TXT output)
   else()

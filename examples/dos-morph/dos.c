@@ -1,0 +1,338 @@
+/* MORPH.COM: the morph on a 16-bit PC in VGA's 320 x 200 mode with 256
+   colours, for bcc -Md -ansi. Everything DOS is here: the mode, the palette,
+   the vertical retrace, the keyboard, the clock and video memory; the frames
+   themselves are made by the portable files.
+
+     MORPH      the loop, one frame a retrace, until a key is pressed
+     MORPH n    frame n alone, saved as FRAME.PCX
+     MORPH T    the loop's speed: one loop drawn as fast as it can be, one
+                drawn a frame a retrace, each timed by the BIOS clock
+
+   Memory: a .COM holds code, data and stack in one segment of 64 KiB, the
+   four tables 8.5 KiB of it, so no 64,000-byte picture fits beside them.
+   Each frame is drawn straight into video memory from a list of its pixels'
+   offsets, and the last frame's list erases it. The two lists, 16.5 KiB each,
+   take less than a picture and cost nothing to clear. */
+#include <bios.h>
+#include <conio.h>
+#include <dos.h>
+#include <stdio.h>
+
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+
+#include "frame.h"
+#include "pcx.h"
+#include "schedule.h"
+#include "sine.h"
+
+#define VIDEO_SEGMENT 0xA000
+#define DAC_READ_INDEX 0x3C7
+#define DAC_WRITE_INDEX 0x3C8
+#define DAC_DATA 0x3C9
+#define INPUT_STATUS 0x3DA
+#define IN_RETRACE 8
+/* The BIOS clock: a count at 0040:006C that grows 18.2065 times a second. */
+#define BIOS_SEGMENT 0x40
+#define BIOS_TICKS 0x6C
+
+/* In assembly, at the end. */
+int port_in(unsigned int port);
+void port_out(unsigned int port, int value);
+void video_draw(const unsigned int *pixels, int count, int entry);
+void video_erase(const unsigned int *pixels, int count, int entry);
+
+/* The last frame's pixels and the next one's, each list in turn. */
+struct pixel_lists {
+  unsigned int list[2][LINES_MOST_PIXELS];
+};
+
+static void set_mode(int mode) {
+  union REGS r;
+
+  r.x.ax = (unsigned int)mode;
+  int86(0x10, &r, &r);
+}
+
+/* Every entry black, so nothing but the wireframe ever shows. */
+static void clear_palette(void) {
+  int i;
+
+  port_out(DAC_WRITE_INDEX, 0);
+  for (i = 0; i < 3 * 256; ++i) {
+    port_out(DAC_DATA, 0);
+  }
+}
+
+/* Both wire entries take the frame's colour: the last frame's pixels, still
+   being erased, show in it too. */
+static void set_wire_colour(const struct frame *f) {
+  int entry;
+  int channel;
+
+  port_out(DAC_WRITE_INDEX, WIRE_FIRST);
+  for (entry = 0; entry < 2; ++entry) {
+    for (channel = 0; channel < 3; ++channel) {
+      port_out(DAC_DATA, f->colour[channel]);
+    }
+  }
+}
+
+/* Waits for the start of the next vertical retrace. */
+static void wait_retrace(void) {
+  while (port_in(INPUT_STATUS) & IN_RETRACE) {
+  }
+  while (!(port_in(INPUT_STATUS) & IN_RETRACE)) {
+  }
+}
+
+static unsigned int bios_ticks(void) {
+  unsigned int ticks;
+
+  __set_es(BIOS_SEGMENT);
+  ticks = (unsigned int)__deek_es(BIOS_TICKS);
+  __set_es(__get_ds());
+  return ticks;
+}
+
+/* The loop, frame after frame from frame 0: until a key is pressed (frames
+   0), else for that many frames; free-running draws each as soon as it is
+   made, not at a retrace. */
+static void run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
+                     const struct camera *camera, unsigned int frames, int free_running) {
+  int last_count = 0;
+  int last_wire = WIRE_FIRST;
+  unsigned int n = 0;
+  unsigned int drawn = 0;
+
+  for (;;) {
+    unsigned int *list = pixels->list[n % 2];
+
+    frame_make(current, list, n, tables, camera);
+    if (!free_running) {
+      wait_retrace();
+    }
+    set_wire_colour(current);
+    /* The new frame first, then the last erased where it did not draw over
+       it: no pixel that both frames light is ever black. */
+    video_draw(list, current->pixel_count, current->wire);
+    video_erase(pixels->list[(n + 1) % 2], last_count, last_wire);
+    last_count = current->pixel_count;
+    last_wire = current->wire;
+    ++drawn;
+    if (frames == 0 ? kbhit() : drawn == frames) {
+      break;
+    }
+    n = (n + 1) % FRAME_PERIOD;
+  }
+  if (frames == 0) {
+    getch();
+  }
+}
+
+/* The screen, palette included, as FRAME.PCX; 0 if it could not be written. */
+static int save_screen(void) {
+  static unsigned char row[SCREEN_WIDTH];
+  static unsigned char palette[3 * 256];
+  FILE *out;
+  int y;
+  int x;
+  int i;
+  int written;
+
+  port_out(DAC_READ_INDEX, 0);
+  for (i = 0; i < 3 * 256; ++i) {
+    palette[i] = (unsigned char)port_in(DAC_DATA);
+  }
+  out = fopen("FRAME.PCX", "wb");
+  if (out == NULL) {
+    return 0;
+  }
+  pcx_write_header(out);
+  for (y = 0; y < SCREEN_HEIGHT; ++y) {
+    __set_es(VIDEO_SEGMENT);
+    for (x = 0; x < SCREEN_WIDTH; ++x) {
+      row[x] = (unsigned char)__peek_es((unsigned int)(y * SCREEN_WIDTH + x));
+    }
+    __set_es(__get_ds());
+    pcx_write_row(out, row);
+  }
+  pcx_write_palette(out, palette);
+  written = !ferror(out);
+  return fclose(out) == 0 && written;
+}
+
+/* Frames a second, in tenths, of frames drawn in ticks of the BIOS clock. */
+static long tenths_a_second(unsigned int frames, unsigned int ticks) {
+  return ((long)frames * 182065L / 1000 + ticks / 2) / (ticks > 0 ? ticks : 1);
+}
+
+/* The loop timed by the BIOS clock, free-running and then a frame a
+   retrace, printed once the text mode is back. */
+static void time_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
+                      const struct camera *camera) {
+  unsigned int start;
+  unsigned int free_ticks;
+  unsigned int retrace_ticks;
+  long rate;
+
+  set_mode(0x13);
+  clear_palette();
+  start = bios_ticks();
+  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 1);
+  free_ticks = bios_ticks() - start;
+  /* A clear screen, as the loop expects at its start. */
+  set_mode(0x13);
+  clear_palette();
+  start = bios_ticks();
+  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
+  retrace_ticks = bios_ticks() - start;
+  set_mode(0x03);
+  rate = tenths_a_second(LOOP_FRAMES, free_ticks);
+  printf("free-running: %u frames in %u ticks, %ld.%ld frames a second\n", LOOP_FRAMES, free_ticks,
+         rate / 10, rate % 10);
+  rate = tenths_a_second(LOOP_FRAMES, retrace_ticks);
+  printf("at each retrace: %u frames in %u ticks, %ld.%ld frames a second\n", LOOP_FRAMES,
+         retrace_ticks, rate / 10, rate % 10);
+}
+
+/* A frame number from 0 to 65535, written in decimal digits alone: 1 and its
+   value, else 0. */
+static int frame_number(const char *text, unsigned int *n) {
+  unsigned long value = 0;
+  int digits = 0;
+
+  for (; *text != '\0'; ++text) {
+    if (*text < '0' || *text > '9' || ++digits > 5) {
+      return 0;
+    }
+    value = value * 10 + (unsigned long)(*text - '0');
+  }
+  if (digits == 0 || value > 65535UL) {
+    return 0;
+  }
+  *n = (unsigned int)value;
+  return 1;
+}
+
+int main(int argc, char **argv) {
+  /* The two pixel lists hold the last frame and the next. */
+  static struct pixel_lists pixels;
+  static struct frame current;
+  static struct camera camera;
+  static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+  unsigned int n;
+  int saved;
+
+  camera_fill(&camera);
+  if (argc == 1) {
+    set_mode(0x13);
+    clear_palette();
+    run_loop(&pixels, &current, tables, &camera, 0, 0);
+    set_mode(0x03);
+    return 0;
+  }
+  if (argc == 2 && (argv[1][0] == 'T' || argv[1][0] == 't') && argv[1][1] == '\0') {
+    time_loop(&pixels, &current, tables, &camera);
+    return 0;
+  }
+  if (argc != 2 || !frame_number(argv[1], &n)) {
+    fputs("usage: MORPH [frame number, 0 to 65535 | T]\n", stderr);
+    return 1;
+  }
+  frame_make(&current, pixels.list[0], n, tables, &camera);
+  set_mode(0x13);
+  clear_palette();
+  set_wire_colour(&current);
+  video_draw(pixels.list[0], current.pixel_count, current.wire);
+  saved = save_screen();
+  set_mode(0x03);
+  if (!saved) {
+    fputs("MORPH: FRAME.PCX: cannot be written\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+/* bcc's calling convention: arguments on the stack from [bp+4], the result
+   in ax; si and di are the caller's. */
+/* clang-format off */
+#asm
+  .text
+  export _port_in
+_port_in:
+  push bp
+  mov bp,sp
+  mov dx,[bp+4]
+  in al,dx
+  xor ah,ah
+  pop bp
+  ret
+
+  export _port_out
+_port_out:
+  push bp
+  mov bp,sp
+  mov dx,[bp+4]
+  mov al,[bp+6]
+  out dx,al
+  pop bp
+  ret
+
+! video_draw(pixels, count, entry): each listed pixel set to the entry.
+  export _video_draw
+_video_draw:
+  push bp
+  mov bp,sp
+  push si
+  push es
+  mov ax,#$A000
+  mov es,ax
+  mov si,[bp+4]
+  mov cx,[bp+6]
+  mov al,[bp+8]
+  jcxz draw_done
+draw_next:
+  mov bx,[si]
+  add si,#2
+  seg es
+  mov [bx],al
+  loop draw_next
+draw_done:
+  pop es
+  pop si
+  pop bp
+  ret
+
+! video_erase(pixels, count, entry): each listed pixel that still has the
+! entry cleared.
+  export _video_erase
+_video_erase:
+  push bp
+  mov bp,sp
+  push si
+  push es
+  mov ax,#$A000
+  mov es,ax
+  mov si,[bp+4]
+  mov cx,[bp+6]
+  mov al,[bp+8]
+  jcxz erase_done
+erase_next:
+  mov bx,[si]
+  add si,#2
+  seg es
+  cmp [bx],al
+  jne erase_kept
+  seg es
+  mov byte [bx],#0
+erase_kept:
+  loop erase_next
+erase_done:
+  pop es
+  pop si
+  pop bp
+  ret
+#endasm

@@ -1,0 +1,38 @@
+#include "frame.h"
+
+#include "morph.h"
+#include "schedule.h"
+
+/* Each shape's colour in VGA's 6 bits a channel, in loop order: blue, green,
+   orange and violet, at full brightness in their strongest channel. */
+static const unsigned char shape_colours[SHAPE_COUNT][3] = {
+    {20, 38, 63}, {16, 63, 44}, {63, 29, 16}, {46, 27, 63}};
+
+void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
+                const struct camera *c) {
+  struct moment m;
+  const short *shape;
+  int channel;
+
+  schedule_moment(&m, n);
+  shape = tables[m.from];
+  if (m.t != 0) {
+    morph_table(f->blend, tables[m.from], tables[m.to], TABLE_LENGTH, m.t);
+    shape = f->blend;
+  }
+  view_project(f->grid, shape, GRID_VERTICES, m.yaw, c);
+  f->pixel_count = lines_draw(pixels, f->grid);
+  f->wire = WIRE_FIRST + (int)(n % 2);
+  for (channel = 0; channel < 3; ++channel) {
+    f->colour[channel] = (unsigned char)morph_blend(shape_colours[m.from][channel],
+                                                    shape_colours[m.to][channel], m.t);
+  }
+}
+
+void frame_paint(unsigned char *picture, const struct frame *f, const unsigned int *pixels) {
+  int i;
+
+  for (i = 0; i < f->pixel_count; ++i) {
+    picture[pixels[i]] = (unsigned char)f->wire;
+  }
+}

@@ -1,0 +1,38 @@
+/* One frame of the loop, made of the four tables: the blend that the
+   schedule gives, seen by the camera, drawn as a wireframe, and its colour.
+   The same on every machine. C89. */
+#ifndef FRAME_H
+#define FRAME_H
+
+#include "lines.h"
+
+#define TABLE_LENGTH (3 * GRID_VERTICES)
+
+/* Palette entries: the background, and the two the wireframe is drawn in,
+   frame after frame in turn, so that the next frame can be drawn before the
+   last is erased (see dos.c). */
+#define BACKGROUND 0
+#define WIRE_FIRST 1
+
+/* What one frame needs besides its pixels. */
+struct frame {
+  /* The blend, made only while one shape flows into the next. */
+  short blend[TABLE_LENGTH];
+  struct screen_point grid[GRID_VERTICES];
+  int pixel_count;
+  /* The palette entry it draws in, and its colour in VGA's 6 bits a
+     channel: the shapes' own colours, blended as the vertices are. */
+  int wire;
+  unsigned char colour[3];
+};
+
+/* Frame n of the loop from the tables (flat, cylinder, sphere, torus) and
+   the camera's tables; its pixels' offsets go to pixels, LINES_MOST_PIXELS
+   at most. */
+void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
+                const struct camera *c);
+
+/* A 320 x 200 picture of bytes with frame f's pixels set to its entry. */
+void frame_paint(unsigned char *picture, const struct frame *f, const unsigned int *pixels);
+
+#endif

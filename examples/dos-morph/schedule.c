@@ -1,0 +1,20 @@
+#include "schedule.h"
+
+#include "morph.h"
+#include "sine.h"
+
+void schedule_moment(struct moment *m, unsigned int frame) {
+  unsigned int in_loop = frame % LOOP_FRAMES;
+  int in_shape = (int)(in_loop % SHAPE_FRAMES);
+
+  m->from = (int)(in_loop / SHAPE_FRAMES);
+  if (in_shape < HOLD_FRAMES) {
+    m->to = m->from;
+    m->t = 0;
+  } else {
+    m->to = (m->from + 1) % SHAPE_COUNT;
+    m->t = (in_shape - HOLD_FRAMES) * (MORPH_STEPS / BLEND_FRAMES);
+  }
+  /* One step a frame: a turn in 512 frames, 7.3 seconds. */
+  m->yaw = (int)(frame % SINE_STEPS);
+}
