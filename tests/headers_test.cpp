@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "shapes.h"
-#include "vertex_table.h"
 
 #include "cylinder.h"
 #include "flat.h"
