@@ -1,10 +1,9 @@
 # Checks the four tables of one build against those of a native build, byte
 # for byte: cmake -D REFERENCE_DIR=... -D TABLES_DIR=... -D LINE_END=LF|CRLF
 #   -P compare_tables.cmake
-# With CRLF every file must be the native one with each LF turned into CR LF:
-# the same lines, and one byte more for each of the 91 line ends. The sizes
-# are the file format's: 6535 bytes plus the array name's length with LF line
-# ends, and 91 more with CR LF.
+# With CRLF every file must be the native one with each LF turned into CR LF.
+# The sizes are the file format's: 6535 bytes plus the array name's length
+# with LF line ends, and one byte more for each of the 91 line ends with CR LF.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(input REFERENCE_DIR TABLES_DIR LINE_END)
