@@ -1,6 +1,8 @@
 /* Blends vertex n of one table towards vertex n of another, in integer
    arithmetic that gives the same result with every C compiler, those of
-   16-bit machines included. C89. */
+   16-bit machines included. C89. The one blend of the project: the DOS
+   program, the Arduino library and the morph checks build it, and a program
+   for any machine can copy it. */
 #ifndef MORPH_H
 #define MORPH_H
 
