@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix, in GNUInstallDirs folders:
 #   bin/vertex-tables                             the program
-#   include/vertex-tables/{flat,cylinder,sphere,torus}.h
+#   include/vertex-tables/{flat,cylinder,sphere,torus}.h, vertex_tables.h
 #   lib/cmake/vertex_tables/                      the CMake package: find_package(vertex_tables)
 #                                                 gives vertex_tables::headers and
 #                                                 vertex_tables::vertex-tables
@@ -33,7 +33,7 @@ set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
 
 install(TARGETS vertex-tables vertex_tables_headers EXPORT vertex_tables_targets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${vertex_tables_outputs} DESTINATION ${vertex_tables_include_dir})
+install(FILES ${vertex_tables_outputs} ${VERTEX_TABLES_DECLARATIONS} DESTINATION ${vertex_tables_include_dir})
 
 install(EXPORT vertex_tables_targets NAMESPACE vertex_tables::
         FILE vertex_tablesTargets.cmake DESTINATION ${vertex_tables_package_dir})

@@ -31,6 +31,7 @@ set(expected
   out/bin/vertex-tables
   dev/include/vertex-tables/flat.h dev/include/vertex-tables/cylinder.h
   dev/include/vertex-tables/sphere.h dev/include/vertex-tables/torus.h
+  dev/include/vertex-tables/vertex_tables.h
   dev/lib/cmake/vertex_tables/vertex_tablesConfig.cmake
   dev/lib/cmake/vertex_tables/vertex_tablesConfigVersion.cmake
   dev/lib/cmake/vertex_tables/vertex_tablesTargets.cmake
