@@ -172,7 +172,7 @@ static const char *save_screen(void) {
   if (fclose(out) != 0 || !written) {
     /* DOS writes less than asked, with no error, to a full disk. */
     unlink(SCREEN_FILE);
-    return "cannot be written in full: the disk is full";
+    return "cannot be written in full: the disk is full or failing";
   }
   return NULL;
 }
@@ -257,7 +257,8 @@ int main(int argc, char **argv) {
     fputs("usage: MORPH [frame number, 0 to 65535 [frames, 1 to 65535] | T]\n", stderr);
     return 1;
   }
-  /* Frame n is frame n - FRAME_PERIOD, where the loop's counter wraps. */
+  /* Frame n from FRAME_PERIOD on is frame n - FRAME_PERIOD: the loop's counter
+     wraps there. */
   set_mode(0x13);
   clear_palette();
   run_loop(&pixels, &current, tables, &camera, n % FRAME_PERIOD, frames, 0);

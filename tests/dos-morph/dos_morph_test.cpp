@@ -1,9 +1,10 @@
 // MORPH.COM's frames. Its portable files, built natively, draw every frame of
-// the loop on the screen with nothing left out; the frames it drew under
-// DOSBox, read back from its PCX files, are pixel for pixel those files'
-// frames; and every vertex of a frame has a drawn pixel within one pixel of
-// where a computation in double puts it, from the numbers in the headers'
-// text and the schedule and camera that docs/dos-morph.md states.
+// the loop on the screen with nothing left out; the frames and the runs of
+// its loop it drew under DOSBox, read back from its PCX files, are pixel for
+// pixel those files' frames, in the stated colours; and every vertex of a
+// frame has a drawn pixel within one pixel of where a computation in double
+// puts it, from the numbers in the headers' text and the schedule and camera
+// that docs/dos-morph.md states.
 #include <algorithm>
 #include <array>
 #include <cmath>
