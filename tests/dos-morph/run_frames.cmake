@@ -5,9 +5,11 @@
 # each of which must end it with status 1; then where FRAME.PCX cannot be
 # saved: in a folder where a folder has that name, and on a full floppy that
 # FULL_FLOPPY makes, each of which must end it with status 1, nothing on
-# standard output, and leave no FRAME.PCX on the floppy.
-#   cmake -DDOSBOX=<dosbox> -DPROGRAM=<MORPH.COM> -DFRAMES=<n|n...>
-#         -DLOOPS=<n k|n k...> -DFULL_FLOPPY=<full_floppy>
+# standard output, one line on the screen (standard error, which SCREEN, a
+# DOS program, reads from the text screen) naming the file, and leave no
+# FRAME.PCX on the floppy.
+#   cmake -DDOSBOX=<dosbox> -DPROGRAM=<MORPH.COM> -DSCREEN=<SCREEN.COM>
+#         -DFRAMES=<n|n...> -DLOOPS=<n k|n k...> -DFULL_FLOPPY=<full_floppy>
 #         -DWORK_DIR=<scratch folder> -P run_frames.cmake
 cmake_minimum_required(VERSION 3.25)
 set(not_frame_numbers abc -1 65536 12x 100000 "1 2 3" "1 0" "1 65536" "1 x" "T 1")
@@ -15,6 +17,7 @@ set(not_frame_numbers abc -1 65536 12x 100000 "1 2 3" "1 0" "1 65536" "1 x" "T 1
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/c/TAKEN/FRAME.PCX)
 file(COPY_FILE ${PROGRAM} ${WORK_DIR}/c/MORPH.COM)
+file(COPY_FILE ${SCREEN} ${WORK_DIR}/c/SCREEN.COM)
 execute_process(COMMAND ${FULL_FLOPPY} ${WORK_DIR}/full.img RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "${FULL_FLOPPY} made no floppy image (${made})")
@@ -51,10 +54,12 @@ imgmount a \"${WORK_DIR}/full.img\" -t floppy
 cd TAKEN
 C:\\MORPH 5 > C:\\TAKEN.OUT
 if errorlevel 1 echo failed>C:\\TAKEN.ST
+C:\\SCREEN C:\\TAKEN.SCR
 cd \\
 a:
 C:\\MORPH 5 > C:\\FULL.OUT
 if errorlevel 1 echo failed>C:\\FULL.ST
+C:\\SCREEN C:\\FULL.SCR
 if exist A:\\FRAME.PCX echo left>C:\\FULL.LFT
 c:
 ")
@@ -108,6 +113,23 @@ foreach(case TAKEN FULL)
   endif()
   if(LFT MATCHES "left")
     string(APPEND report "  FRAME.PCX ${case}: it left a FRAME.PCX on the full floppy\n")
+  endif()
+  # What it wrote: the screen's lines before the shell's next prompt.
+  set(said "")
+  if(EXISTS ${WORK_DIR}/c/${case}.SCR)
+    file(STRINGS ${WORK_DIR}/c/${case}.SCR screen)
+    foreach(line IN LISTS screen)
+      if(line MATCHES ">")
+        break()
+      elseif(NOT line STREQUAL "")
+        list(APPEND said "${line}")
+      endif()
+    endforeach()
+  endif()
+  list(LENGTH said lines)
+  if(NOT lines EQUAL 1 OR NOT said MATCHES "^MORPH: FRAME\\.PCX: [a-z]")
+    string(APPEND report
+           "  FRAME.PCX ${case}: not one line naming FRAME.PCX and why: \"${said}\"\n")
   endif()
 endforeach()
 if(NOT report STREQUAL "")
