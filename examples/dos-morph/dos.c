@@ -5,6 +5,8 @@
 
      MORPH      the loop, one frame a retrace, until a key is pressed
      MORPH n    frame n alone, saved as FRAME.PCX
+     MORPH n k  k frames of the loop from frame n, drawn and erased as on
+                screen, a frame a retrace; the last saved as FRAME.PCX
      MORPH T    the loop's speed: one loop drawn as fast as it can be, one
                 drawn a frame a retrace, each timed by the BIOS clock
 
@@ -37,6 +39,11 @@
 /* The BIOS clock: a count at 0040:006C that grows 18.2065 times a second. */
 #define BIOS_SEGMENT 0x40
 #define BIOS_TICKS 0x6C
+#define SCREEN_FILE "FRAME.PCX"
+
+/* bcc's C library has unlink but declares it nowhere; its remove needs a
+   rmdir that it lacks. */
+int unlink(const char *path);
 
 /* In assembly, at the end. */
 int port_in(unsigned int port);
@@ -97,14 +104,15 @@ static unsigned int bios_ticks(void) {
   return ticks;
 }
 
-/* The loop, frame after frame from frame 0: until a key is pressed (frames
-   0), else for that many frames; free-running draws each as soon as it is
-   made, not at a retrace. */
+/* The loop, frame after frame from frame start (below FRAME_PERIOD): until
+   a key is pressed (frames 0), else for that many frames; free-running
+   draws each as soon as it is made, not at a retrace. */
 static void run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                     const struct camera *camera, unsigned int frames, int free_running) {
+                     const struct camera *camera, unsigned int start, unsigned int frames,
+                     int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
-  unsigned int n = 0;
+  unsigned int n = start;
   unsigned int drawn = 0;
 
   for (;;) {
@@ -132,8 +140,8 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
   }
 }
 
-/* The screen, palette included, as FRAME.PCX; 0 if it could not be written. */
-static int save_screen(void) {
+/* Why FRAME.PCX could not be saved, or NULL where it was. */
+static const char *save_screen(void) {
   static unsigned char row[SCREEN_WIDTH];
   static unsigned char palette[3 * 256];
   FILE *out;
@@ -146,9 +154,9 @@ static int save_screen(void) {
   for (i = 0; i < 3 * 256; ++i) {
     palette[i] = (unsigned char)port_in(DAC_DATA);
   }
-  out = fopen("FRAME.PCX", "wb");
+  out = fopen(SCREEN_FILE, "wb");
   if (out == NULL) {
-    return 0;
+    return "cannot be created";
   }
   pcx_write_header(out);
   for (y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -161,7 +169,12 @@ static int save_screen(void) {
   }
   pcx_write_palette(out, palette);
   written = !ferror(out);
-  return fclose(out) == 0 && written;
+  if (fclose(out) != 0 || !written) {
+    /* DOS writes less than asked, with no error, to a full disk. */
+    unlink(SCREEN_FILE);
+    return "cannot be written in full: the disk is full or failing";
+  }
+  return NULL;
 }
 
 /* Frames a second, in tenths, of frames drawn in ticks of the BIOS clock. */
@@ -181,13 +194,13 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 1);
+  run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 1);
   free_ticks = bios_ticks() - start;
   /* A clear screen, as the loop expects at its start. */
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
+  run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
   set_mode(0x03);
   rate = tenths_a_second(LOOP_FRAMES, free_ticks);
@@ -198,9 +211,9 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
          retrace_ticks, rate / 10, rate % 10);
 }
 
-/* A frame number from 0 to 65535, written in decimal digits alone: 1 and its
+/* A number from 0 to 65535, written in decimal digits alone: 1 and its
    value, else 0. */
-static int frame_number(const char *text, unsigned int *n) {
+static int number(const char *text, unsigned int *n) {
   unsigned long value = 0;
   int digits = 0;
 
@@ -224,13 +237,14 @@ int main(int argc, char **argv) {
   static struct camera camera;
   static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
   unsigned int n;
-  int saved;
+  unsigned int frames = 1;
+  const char *failure;
 
   camera_fill(&camera);
   if (argc == 1) {
     set_mode(0x13);
     clear_palette();
-    run_loop(&pixels, &current, tables, &camera, 0, 0);
+    run_loop(&pixels, &current, tables, &camera, 0, 0, 0);
     set_mode(0x03);
     return 0;
   }
@@ -238,19 +252,20 @@ int main(int argc, char **argv) {
     time_loop(&pixels, &current, tables, &camera);
     return 0;
   }
-  if (argc != 2 || !frame_number(argv[1], &n)) {
-    fputs("usage: MORPH [frame number, 0 to 65535 | T]\n", stderr);
+  if (argc > 3 || !number(argv[1], &n) ||
+      (argc == 3 && (!number(argv[2], &frames) || frames == 0))) {
+    fputs("usage: MORPH [frame number, 0 to 65535 [frames, 1 to 65535] | T]\n", stderr);
     return 1;
   }
-  frame_make(&current, pixels.list[0], n, tables, &camera);
+  /* Frame n from FRAME_PERIOD on is frame n - FRAME_PERIOD: the loop's counter
+     wraps there. */
   set_mode(0x13);
   clear_palette();
-  set_wire_colour(&current);
-  video_draw(pixels.list[0], current.pixel_count, current.wire);
-  saved = save_screen();
+  run_loop(&pixels, &current, tables, &camera, n % FRAME_PERIOD, frames, 0);
+  failure = save_screen();
   set_mode(0x03);
-  if (!saved) {
-    fputs("MORPH: FRAME.PCX: cannot be written\n", stderr);
+  if (failure != NULL) {
+    fprintf(stderr, "MORPH: %s: %s\n", SCREEN_FILE, failure);
     return 1;
   }
   return 0;

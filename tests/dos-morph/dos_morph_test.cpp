@@ -1,70 +1,37 @@
 // MORPH.COM's frames. Its portable files, built natively, draw every frame of
-// the loop on the screen with nothing left out; the frames it drew under
-// DOSBox, read back from its PCX files, are pixel for pixel those files'
-// frames; and every vertex of a frame has a drawn pixel within one pixel of
-// where a computation in double puts it, from the numbers in the headers'
-// text and the schedule and camera that docs/dos-morph.md states.
+// the loop on the screen with nothing left out; the frames and the runs of
+// its loop it drew under DOSBox, read back from its PCX files, are pixel for
+// pixel those files' frames, in the stated colours; and every vertex of a
+// frame has a drawn pixel within one pixel of where a computation in double
+// puts it, from the numbers in the headers' text and the schedule and camera
+// that docs/dos-morph.md states.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "pcx_reader.h"
+#include "stated_frames.h"
 #include "test_support.h"
-
-extern "C" {
-#include "frame.h"
-#include "sine.h"
-}
-
-#include "cylinder.h"
-#include "flat.h"
-#include "sphere.h"
-#include "torus.h"
 
 namespace {
 
+using namespace dos_morph;
 using test_support::read_bytes;
 
-constexpr int width = 320;
-constexpr int height = 200;
-constexpr int vertices = 357;
-constexpr double pi = 3.14159265358979323846;
-
-// The frames drawn under DOSBox, as the build lists them.
+// The frames drawn under DOSBox, and the runs of the loop (first frame,
+// frames), as the build lists them.
 constexpr unsigned int tested_frames[] = {DOS_MORPH_FRAMES};
-
-// The program's own tables, and its sine table, for the native drawing.
-const short *const tables[] = {flat, cylinder, sphere, torus};
-
-const camera &camera_tables() {
-  static const camera tables = [] {
-    camera made{};
-    camera_fill(&made);
-    return made;
-  }();
-  return tables;
-}
-
-// Frame n as the portable files draw it natively: its picture and frame.
-struct native_frame {
-  frame made{};
-  std::vector<unsigned char> picture = std::vector<unsigned char>(width * height, 0);
+struct loop_run {
+  unsigned int start;
+  unsigned int frames;
 };
-
-native_frame draw_natively(unsigned int n) {
-  native_frame drawn;
-  std::vector<unsigned int> pixels(LINES_MOST_PIXELS);
-  frame_make(&drawn.made, pixels.data(), n, tables, &camera_tables());
-  frame_paint(drawn.picture.data(), &drawn.made, pixels.data());
-  return drawn;
-}
+constexpr loop_run tested_runs[] = {DOS_MORPH_RUNS};
 
 // The table's entries are the nearest integers to 16384 times the sine, all
 // but a few of them; none is farther than 0.6 from it.
@@ -85,7 +52,7 @@ TEST(DosMorphLoop, EveryFrameIsOnTheScreenWithNothingLeftOut) {
   frame f{};
   int worst = 0;
   for (unsigned int n = 0; n < 50688; ++n) {
-    frame_make(&f, pixels.data(), n, tables, &camera_tables());
+    frame_make(&f, pixels.data(), n, program_tables, &camera_tables());
     int expected = 21 + 17;
     const auto add_line = [&](const screen_point &a, const screen_point &b) {
       expected += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
@@ -107,55 +74,10 @@ TEST(DosMorphLoop, EveryFrameIsOnTheScreenWithNothingLeftOut) {
   RecordProperty("most_pixels", worst);
 }
 
-// The numbers of a header's array, read from its text.
-std::vector<double> table_from_text(const char *name) {
-  const std::string text = read_bytes(std::filesystem::path(TABLES_DIR) / name);
-  std::string numbers = text.substr(text.find('{') + 1);
-  numbers = numbers.substr(0, numbers.find('}'));
-  std::replace(numbers.begin(), numbers.end(), ',', ' ');
-  std::istringstream in(numbers);
-  std::vector<double> values;
-  for (double value; in >> value;) {
-    values.push_back(value);
-  }
-  return values;
-}
-
-// Where each vertex of frame n falls on the screen, in double: the schedule
-// (792 frames a loop, 198 a shape: held for 70, then blended 2/256 further
-// each frame), one 512th of a turn a frame, a tilt of 28 512ths, and the
-// projection from 1600 units with 360 pixels across and 300 down for each
-// unit of size at unit depth.
-std::vector<std::array<double, 2>> exact_places(unsigned int n) {
-  static const std::vector<double> shapes[] = {
-      table_from_text("flat.h"), table_from_text("cylinder.h"), table_from_text("sphere.h"),
-      table_from_text("torus.h")};
-  const unsigned int in_loop = n % 792;
-  const unsigned int in_shape = in_loop % 198;
-  const std::vector<double> &from = shapes[in_loop / 198];
-  const std::vector<double> &to = shapes[(in_loop / 198 + (in_shape < 70 ? 0 : 1)) % 4];
-  const double t = in_shape < 70 ? 0 : 2.0 * (in_shape - 70) / 256;
-  const double yaw = 2 * pi * (n % 512) / 512;
-  const double tilt = 2 * pi * 28 / 512;
-  std::vector<std::array<double, 2>> places;
-  for (int v = 0; v < vertices; ++v) {
-    const auto at = [&](int axis) {
-      return from[3 * v + axis] + (to[3 * v + axis] - from[3 * v + axis]) * t;
-    };
-    const double x = at(0), y = at(1), z = at(2);
-    const double turned_x = x * std::cos(yaw) + z * std::sin(yaw);
-    const double turned_z = z * std::cos(yaw) - x * std::sin(yaw);
-    const double up = y * std::cos(tilt) - turned_z * std::sin(tilt);
-    const double forward = y * std::sin(tilt) + turned_z * std::cos(tilt);
-    places.push_back({160 + 360 * turned_x / (1600 - forward), 100 - 300 * up / (1600 - forward)});
-  }
-  return places;
-}
-
 // Each vertex's nearest pixel, or one of its eight neighbours, is drawn.
 void expect_every_vertex_drawn(const std::vector<unsigned char> &picture, unsigned int n) {
   int missed = 0;
-  const std::vector<std::array<double, 2>> places = exact_places(n);
+  const std::vector<std::array<double, 2>> places = stated_places(n, blend_rounding::none);
   for (int v = 0; v < vertices; ++v) {
     const int px = static_cast<int>(std::lround(places[v][0]));
     const int py = static_cast<int>(std::lround(places[v][1]));
@@ -175,13 +97,8 @@ void expect_every_vertex_drawn(const std::vector<unsigned char> &picture, unsign
   EXPECT_EQ(missed, 0) << "vertices of frame " << n << " with no drawn pixel near";
 }
 
-class DosMorphFrame : public testing::TestWithParam<unsigned int> {};
-
-// The frame as MORPH.COM drew it under DOSBox, or a skip where it could not.
-pcx_picture dos_picture(unsigned int n) {
-  std::string name = "F";
-  name += std::to_string(n);
-  name += ".PCX";
+// A picture MORPH.COM saved under DOSBox, or a skip where it could not.
+pcx_picture dos_picture(const std::string &name) {
   const std::filesystem::path file = std::filesystem::path(DOS_FRAMES_DIR) / name;
   if (!std::filesystem::exists(file)) {
     return {};
@@ -194,22 +111,21 @@ pcx_picture dos_picture(unsigned int n) {
     GTEST_SKIP() << "no frames from DOSBox: they need bcc, bin86, elks-libc and dosbox";           \
   }
 
-TEST_P(DosMorphFrame, DrawnUnderDosIsTheNativeDrawingPixelForPixel) {
-  const pcx_picture dos = dos_picture(GetParam());
-  SKIP_WITHOUT_DOS(dos);
-  const native_frame native = draw_natively(GetParam());
+// The screen is frame n as the portable files draw it natively, pixel for
+// pixel, and its palette's two wire entries, in VGA's 6 bits, have the
+// native frame's colour, every other one black.
+void expect_native_drawing(const pcx_picture &dos, unsigned int n) {
+  const native_frame native = draw_natively(n);
   ASSERT_EQ(dos.width, width);
   ASSERT_EQ(dos.height, height);
   int differing = 0;
   for (int i = 0; i < width * height; ++i) {
     if (dos.pixels[i] != native.picture[i] && ++differing <= 5) {
-      ADD_FAILURE() << "pixel " << i % width << ", " << i / width << ": DOS drew "
-                    << int(dos.pixels[i]) << ", native " << int(native.picture[i]);
+      ADD_FAILURE() << "frame " << n << ", pixel " << i % width << ", " << i / width
+                    << ": DOS drew " << int(dos.pixels[i]) << ", native " << int(native.picture[i]);
     }
   }
   EXPECT_EQ(differing, 0) << "pixels that differ";
-  // The screen's palette, in VGA's 6 bits: the two wire entries in the
-  // frame's colour, every other one black.
   for (int entry = 0; entry < 256; ++entry) {
     for (int channel = 0; channel < 3; ++channel) {
       const int expected = entry == 1 || entry == 2 ? native.made.colour[channel] : 0;
@@ -219,8 +135,43 @@ TEST_P(DosMorphFrame, DrawnUnderDosIsTheNativeDrawingPixelForPixel) {
   }
 }
 
+// The file's palette, all 8 bits of each byte: the wire entries in frame n's
+// stated colour widened to 8 bits, every other entry 0.
+void expect_stated_palette(const pcx_picture &dos, unsigned int n) {
+  const std::array<int, 3> colour = stated_colour(n);
+  for (int entry = 0; entry < 256; ++entry) {
+    for (int channel = 0; channel < 3; ++channel) {
+      const int expected = entry == 1 || entry == 2 ? widened(colour[channel]) : 0;
+      EXPECT_EQ(dos.palette[3 * entry + channel], expected)
+          << "frame " << n << ", entry " << entry << ", channel " << channel;
+    }
+  }
+}
+
+class DosMorphFrame : public testing::TestWithParam<unsigned int> {};
+
+// F<n>.PCX for frame n, L<i>.PCX for the i-th run.
+std::string saved_file(char kind, unsigned int n) {
+  std::string name(1, kind);
+  name += std::to_string(n);
+  name += ".PCX";
+  return name;
+}
+
+TEST_P(DosMorphFrame, DrawnUnderDosIsTheNativeDrawingPixelForPixel) {
+  const pcx_picture dos = dos_picture(saved_file('F', GetParam()));
+  SKIP_WITHOUT_DOS(dos);
+  expect_native_drawing(dos, GetParam());
+}
+
+TEST_P(DosMorphFrame, DrawnUnderDosHasTheStatedColourInAllEightBits) {
+  const pcx_picture dos = dos_picture(saved_file('F', GetParam()));
+  SKIP_WITHOUT_DOS(dos);
+  expect_stated_palette(dos, GetParam());
+}
+
 TEST_P(DosMorphFrame, DrawnUnderDosHasEveryVertexWhereDoubleHasIt) {
-  const pcx_picture dos = dos_picture(GetParam());
+  const pcx_picture dos = dos_picture(saved_file('F', GetParam()));
   SKIP_WITHOUT_DOS(dos);
   expect_every_vertex_drawn(dos.pixels, GetParam());
 }
@@ -230,5 +181,25 @@ TEST_P(DosMorphFrame, DrawnNativelyHasEveryVertexWhereDoubleHasIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DosMorphFrame, testing::ValuesIn(tested_frames));
+
+// "MORPH n k": the loop run from frame n for k frames, drawing each and
+// erasing the last as on screen, leaves on the screen the last frame alone,
+// as the portable files draw it, in its stated colour. The runs go through
+// each shape's hold and each blend's ends, and round the frame counter's
+// wrap; run i left L<i>.PCX.
+class DosMorphLoopRun : public testing::TestWithParam<int> {};
+
+TEST_P(DosMorphLoopRun, LeavesTheNativeDrawingOfItsLastFrame) {
+  const loop_run run = tested_runs[GetParam()];
+  const pcx_picture dos = dos_picture(saved_file('L', static_cast<unsigned int>(GetParam())));
+  SKIP_WITHOUT_DOS(dos);
+  const unsigned int last = run.start + run.frames - 1;
+  SCOPED_TRACE(testing::Message() << "MORPH " << run.start << " " << run.frames);
+  expect_native_drawing(dos, last);
+  expect_stated_palette(dos, last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DosMorphLoopRun,
+                         testing::Range(0, static_cast<int>(std::size(tested_runs))));
 
 } // namespace
