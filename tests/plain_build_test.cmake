@@ -6,8 +6,8 @@
 #         -P plain_build_test.cmake
 # OPTIONS, separated by '|', go to that configure, whose build type must then
 # be BUILD_TYPE (Release when OPTIONS give none). Then, as asked:
-# - TESTS_NAME_GOOGLETEST: configured with tests on, the build stops and names
-#   the missing GoogleTest.
+# - TESTS_NAME_GOOGLETEST: configured with tests on, it says that the unit
+#   tests will be skipped until GoogleTest is there.
 # - READELF: the installed program loads the shared C library, and it writes
 #   the four tables of TABLES_DIR.
 cmake_minimum_required(VERSION 3.25)
@@ -35,12 +35,11 @@ foreach(name flat.h cylinder.h sphere.h torus.h)
 endforeach()
 
 if(TESTS_NAME_GOOGLETEST)
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests -G ${GENERATOR}
-                          ${no_googletest} ${options}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(status EQUAL 0 OR NOT err MATCHES "No GoogleTest for this target")
-    message(FATAL_ERROR "with tests on and no GoogleTest, configuring gave status ${status}:\n"
-                        "${out}${err}")
+  run("configuring with tests on"
+      ${CMAKE_COMMAND} -E env --unset=CI ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests
+      -G ${GENERATOR} ${no_googletest} ${options})
+  if(NOT out MATCHES "GoogleTest [(]Debian's libgtest-dev[)] would run vertex_tables_tests,")
+    message(FATAL_ERROR "with tests on and no GoogleTest, configuring did not name it:\n${out}")
   endif()
 endif()
 
