@@ -1,7 +1,7 @@
 # Runs MORPH.COM under DOSBox with no window, once for each frame named, and
 # leaves each frame's picture as F<n>.PCX in WORK_DIR/c; then runs it with
 # arguments that are no frame number, each of which must end it with status 1.
-#   cmake -DDOSBOX=<dosbox> -DPROGRAM=<MORPH.COM> -DFRAMES=<n|n...>
+#   cmake -DDOSBOX=<dosbox> -DPROGRAM=<MORPH.COM> -DFRAMES=<n;n...>
 #         -DWORK_DIR=<scratch folder> -P run_frames.cmake
 cmake_minimum_required(VERSION 3.25)
 set(not_frame_numbers abc -1 65536 12x 100000 "1 2")
@@ -9,7 +9,7 @@ set(not_frame_numbers abc -1 65536 12x 100000 "1 2")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/c)
 file(COPY_FILE ${PROGRAM} ${WORK_DIR}/c/MORPH.COM)
-string(REPLACE "|" ";" frames "${FRAMES}")
+set(frames ${FRAMES})
 # DOS's shell knows no exit status but ERRORLEVEL, so the runs note theirs.
 set(runs "")
 foreach(frame IN LISTS frames)
