@@ -1,7 +1,5 @@
-# The Arduino library's zip, made by arduino/make_library.cmake from the
-# source tree's files and again from copies of them in another folder, dated
-# 2000-01-01 and with other modes, must be the same bytes. Given a
-# SOURCE_DATE_EPOCH, each member is dated by it.
+# The Arduino library's zip, made from the tree's files and again from copies
+# in another folder, of another time and other modes, is the same bytes.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DZIP_PROGRAM=...
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)

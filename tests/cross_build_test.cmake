@@ -1,13 +1,8 @@
-# A project outside the tree cross-compiles with a toolchain file that sets no
-# emulator, takes this project in with add_subdirectory and builds a C consumer
-# of the headers. Then the consumer runs under an emulator and checks the
-# tables. The target's own generator cannot run during that build, so the
-# tables must come from one of the build machine.
+# An outside project cross-built with a toolchain that sets no emulator: the
+# tables come from the build machine, and the consumer, run by RUNNER, checks them.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DTOOLCHAIN=... -DGENERATOR=...
-#         -DEXPECT_SOURCE=<regex of the status line> -DRUNNER=<command;args>
-#         [-DOPTIONS=<-Dname=value;...>] [-DEXPECT_ERROR=<regex>]
-#         -P cross_build_test.cmake
-# With EXPECT_ERROR, configuring must fail with that message instead.
+#         -DRUNNER=<command;args> -DEXPECT_SOURCE=<regex> or -DEXPECT_ERROR=<regex>
+#         [-DOPTIONS=<-D...>] -P cross_build_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_steps.cmake)
 

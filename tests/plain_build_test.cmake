@@ -1,15 +1,7 @@
-# A plain configure, build and install with tests off, as a packager makes
-# them, where neither an installed GoogleTest nor its sources are there:
-# making the tables and installing them needs only CMake and a C++ compiler.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DOPTIONS=<-Dname=value;...>]
-#         -DBUILD_TYPE=... [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...]
-#         -P plain_build_test.cmake
-# OPTIONS go to that configure, whose build type must then
-# be BUILD_TYPE (Release when OPTIONS give none). Then, as asked:
-# - TESTS_NAME_GOOGLETEST: configured with tests on, it says that the unit
-#   tests will be skipped until GoogleTest is there.
-# - READELF: the installed program loads the shared C library, and it writes
-#   the four tables of TABLES_DIR.
+# A packager's configure, build and install, with tests off and no GoogleTest,
+# whose build type must be BUILD_TYPE; then, as asked, the checks below.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DBUILD_TYPE=... [-DOPTIONS=<-D...>]
+#         [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...] -P plain_build_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_steps.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -33,6 +25,7 @@ foreach(name flat.h cylinder.h sphere.h torus.h)
   endif()
 endforeach()
 
+# With tests on, configuring says the unit tests wait for GoogleTest.
 if(TESTS_NAME_GOOGLETEST)
   run("configuring with tests on"
       ${CMAKE_COMMAND} -E env --unset=CI ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests

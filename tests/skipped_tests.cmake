@@ -79,6 +79,7 @@ function(vertex_tables_report_skipped_tests)
     return()
   endif()
   list(JOIN groups "; " groups)
-  message(STATUS "vertex-tables: ${count} will be skipped: ${groups} (bash .ci/run installs them all)")
+  message(STATUS
+          "vertex-tables: ${count} will be skipped: ${groups} (bash .ci/run installs them all)")
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vertex_tables_report_skipped_tests)
