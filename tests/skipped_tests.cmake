@@ -6,7 +6,7 @@
 # be skipped until NEED is there; with CI, stops instead.
 function(vertex_tables_note_skipped need)
   if(DEFINED ENV{CI})
-    message(FATAL_ERROR "${ARGN} need ${need}, which CI installs")
+    message(FATAL_ERROR "${ARGN}: ${need} would run them, and CI runs every test")
   endif()
   set_property(GLOBAL APPEND PROPERTY vertex_tables_skip_needs "${need}")
   set_property(GLOBAL APPEND PROPERTY "vertex_tables_skipped ${need}" ${ARGN})
