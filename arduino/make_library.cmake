@@ -32,20 +32,10 @@ set(CPACK_PACKAGE_VERSION ${VERSION})
 include(${PROJECT_DIR}/cmake/package/source_date_epoch.cmake)
 string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
 
-# zip dates each member by its file's time, which CMake sets only by
-# unpacking: the library goes through a tar whose every member has that time.
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/dated.tar --mtime=${mtime}
-                        VertexTables
-                WORKING_DIRECTORY ${staging} RESULT_VARIABLE status)
+# zip dates each member by its file's time.
+include(${PROJECT_DIR}/cmake/dated_copy.cmake)
 set(dated ${WORK_DIR}/dated)
-file(MAKE_DIRECTORY ${dated})
-if(status EQUAL 0)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/dated.tar
-                  WORKING_DIRECTORY ${dated} RESULT_VARIABLE status)
-endif()
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not date the files of ${library}")
-endif()
+vertex_tables_dated_copy(${staging} ${dated} ${mtime} VertexTables)
 file(CHMOD_RECURSE ${dated}/VertexTables
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

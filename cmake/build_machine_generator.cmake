@@ -8,6 +8,7 @@
 # sets <variable> to the path of that program and defines the target
 # vertex_tables_build_machine that builds it. Calling it again gives the same.
 include(ExternalProject)
+include(${CMAKE_CURRENT_LIST_DIR}/program_build_settings.cmake)
 
 set(VERTEX_TABLES_BUILD_MACHINE_CXX "" CACHE FILEPATH
     "C++ compiler of the build machine, for the generator that makes the tables in a cross build")
@@ -46,21 +47,14 @@ function(vertex_tables_build_machine_generator program_variable)
   set(clean_environment
     ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE --unset=CC --unset=CXX
     --unset=CFLAGS --unset=CXXFLAGS --unset=LDFLAGS)
-  set(settings
+  vertex_tables_program_build_settings(settings
     -DCMAKE_CXX_COMPILER=${VERTEX_TABLES_BUILD_MACHINE_CXX}
-    -DCMAKE_BUILD_TYPE=Release
     # Where a multi-configuration generator would add a folder of its own.
     -DCMAKE_RUNTIME_OUTPUT_DIRECTORY_RELEASE=${binary_dir}
-    -DBUILD_TESTING=OFF
-    -DVERTEX_TABLES_BUILD_EXAMPLES=OFF
-    -DVERTEX_TABLES_BUILD_BENCH=OFF
     -DVERTEX_TABLES_INSTALL=OFF
     -DVERTEX_TABLES_STATIC_LINK=${VERTEX_TABLES_STATIC_LINK})
   if(CMAKE_MAKE_PROGRAM)
     list(APPEND settings -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM})
-  endif()
-  if(DEFINED CMAKE_COMPILE_WARNING_AS_ERROR)
-    list(APPEND settings -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR})
   endif()
 
   ExternalProject_Add(vertex_tables_build_machine

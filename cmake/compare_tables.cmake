@@ -1,9 +1,6 @@
-# Checks the four tables of one build against those of a native build, byte
-# for byte: cmake -D REFERENCE_DIR=... -D TABLES_DIR=... -D LINE_END=LF|CRLF
-#   -P compare_tables.cmake
-# With CRLF every file must be the native one with each LF turned into CR LF.
-# The sizes are the file format's: 6535 bytes plus the array name's length
-# with LF line ends, and one byte more for each of the 91 line ends with CR LF.
+# The four tables of TABLES_DIR against those of REFERENCE_DIR, byte for byte,
+# with CR LF for each LF where LINE_END is CRLF.
+#   cmake -D REFERENCE_DIR=... -D TABLES_DIR=... -D LINE_END=LF|CRLF -P compare_tables.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(input REFERENCE_DIR TABLES_DIR LINE_END)
@@ -15,6 +12,8 @@ if(NOT LINE_END MATCHES "^(LF|CRLF)$")
   message(FATAL_ERROR "compare_tables.cmake: LINE_END is ${LINE_END}, not LF or CRLF")
 endif()
 
+# The file format's sizes: 6535 bytes and the array name with LF line ends,
+# and one byte more for each of the 91 line ends with CR LF.
 set(lf_size_flat 6539)
 set(lf_size_cylinder 6543)
 set(lf_size_sphere 6541)

@@ -1,11 +1,7 @@
-# GoogleTest built here from its sources, for a target that no installed
-# GoogleTest fits (a cross build). Debian ships the sources with libgtest-dev.
+# GoogleTest built here from its sources, where no installed GoogleTest fits
+# the target (a cross build) and the sources are there (Debian's googletest).
 set(VERTEX_TABLES_GTEST_SOURCE_DIR /usr/src/googletest
     CACHE PATH "GoogleTest sources, built when no installed GoogleTest fits the target")
-if(NOT EXISTS ${VERTEX_TABLES_GTEST_SOURCE_DIR}/CMakeLists.txt)
-  message(FATAL_ERROR "No GoogleTest for this target: neither an installed one nor its sources in "
-                      "${VERTEX_TABLES_GTEST_SOURCE_DIR} (Debian's libgtest-dev has both)")
-endif()
 
 # A function, so that these settings stay with GoogleTest's own build.
 function(vertex_tables_add_googletest)
@@ -17,4 +13,6 @@ function(vertex_tables_add_googletest)
                    EXCLUDE_FROM_ALL SYSTEM)
 endfunction()
 # It names its libraries GTest::gtest and GTest::gtest_main, as the package does.
-vertex_tables_add_googletest()
+if(EXISTS ${VERTEX_TABLES_GTEST_SOURCE_DIR}/CMakeLists.txt)
+  vertex_tables_add_googletest()
+endif()

@@ -78,17 +78,11 @@ if(VERTEX_TABLES_DEBIAN_PACKAGE)
   # (the package preset does both). The CMake package goes in lib/, where
   # find_package looks on every distribution.
   include(ExternalProject)
-  set(archive_settings
-    -DCMAKE_BUILD_TYPE=Release
+  include(${CMAKE_CURRENT_LIST_DIR}/program_build_settings.cmake)
+  vertex_tables_program_build_settings(archive_settings
     -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    -DBUILD_TESTING=OFF
-    -DVERTEX_TABLES_BUILD_EXAMPLES=OFF
-    -DVERTEX_TABLES_BUILD_BENCH=OFF
     -DVERTEX_TABLES_STATIC_LINK=ON
     -DCMAKE_INSTALL_LIBDIR=lib)
-  if(DEFINED CMAKE_COMPILE_WARNING_AS_ERROR)
-    list(APPEND archive_settings -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR})
-  endif()
   ExternalProject_Add(vertex_tables_linux_archive
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/linux-archive

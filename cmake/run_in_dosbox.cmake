@@ -1,10 +1,7 @@
-# Runs DOS commands under DOSBox with no window and no sound device:
-#   run_in_dosbox(<dosbox> <folder> <commands> <timeout> <status> <messages>
-#                 [<cycles>])
-# mounts <folder>/c as drive C, runs <commands> there (one a line), exits,
-# and sets <status> and <messages> to DOSBox's exit status and output. It
-# runs as fast as it can, or at <cycles> instructions a millisecond of the
-# emulated machine's time. A script (cmake -P) includes it.
+# run_in_dosbox(<dosbox> <folder> <commands> <timeout> <status> <messages> [<cycles>])
+# runs <commands>, one a line, on drive C (<folder>/c) under DOSBox with no
+# window or sound, as fast as it can or at <cycles> instructions a
+# millisecond, and sets <status> and <messages>. For scripts (cmake -P).
 function(run_in_dosbox dosbox folder commands timeout status_variable messages_variable)
   set(cycles max)
   if(ARGC GREATER 6)

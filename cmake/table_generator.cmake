@@ -1,13 +1,6 @@
-# The program that writes the four vertex tables during the build.
-#
-# Natively it is the program built here. In a cross build it is the target's
-# program, run under CMAKE_CROSSCOMPILING_EMULATOR when there is one; with no
-# emulator the target's program cannot run here, so the tables are made by
-# VERTEX_TABLES_GENERATOR, a vertex-tables of the build machine, when it is
-# set, or else by a build of this source tree for the build machine.
-#
-# Sets generator_command (what the build runs) and generator_depends (what it
-# waits for), and says in one status line which program that is.
+# The program that writes the four tables during the build: the one built
+# here, or the target's under its emulator, else VERTEX_TABLES_GENERATOR or a
+# build for the build machine. Sets generator_command and generator_depends.
 set(generator_depends "")
 if(NOT CMAKE_CROSSCOMPILING)
   set(generator_command vertex-tables)

@@ -1,9 +1,7 @@
-# A build rule that runs a generator in a folder and so writes the four tables
-# there, made again whenever the generator changes:
-#   vertex_tables_write_tables(<target> <folder> [FILES <variable>]
-#                              COMMAND <command...> [DEPENDS <items...>])
-# defines the custom target <target>, built by default, and sets <variable>
-# to the four files.
+# vertex_tables_write_tables(<target> <folder> [FILES <variable>]
+#                            COMMAND <command...> [DEPENDS <items...>])
+# runs the generator COMMAND in <folder> whenever it changes, as target
+# <target> of every build; <variable> gets the four files.
 function(vertex_tables_write_tables target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "FILES" "COMMAND;DEPENDS")
   file(MAKE_DIRECTORY ${folder})

@@ -1,7 +1,6 @@
 #include "revolved.h"
 
 #include "angles.h"
-#include "shapes.h"
 
 namespace {
 

@@ -8,16 +8,6 @@
 #include "revolved.h"
 #include "vertex.h"
 
-// 32 * column - 320: -320, -288, ..., 320 over the 21 columns.
-constexpr std::int16_t grid_x(std::int16_t column) {
-  return static_cast<std::int16_t>(column * 32 - 320);
-}
-
-// 32 * row - 256: -256, -224, ..., 256 over the 17 rows. Also the cylinder's y.
-constexpr std::int16_t grid_y(std::int16_t row) {
-  return static_cast<std::int16_t>(row * 32 - 256);
-}
-
 constexpr vertex flat_vertex(std::int16_t row, std::int16_t column) {
   return {grid_x(column), grid_y(row), 0};
 }

@@ -1,7 +1,5 @@
-# The Arduino library's zip, made by arduino/make_library.cmake from the
-# source tree's files and again from copies of them in another folder, dated
-# 2000-01-01 and with other modes, must be the same bytes. Given a
-# SOURCE_DATE_EPOCH, each member is dated by it.
+# The Arduino library's zip, made from the tree's files and again from copies
+# in another folder, of another time and other modes, is the same bytes.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DZIP_PROGRAM=...
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -25,23 +23,10 @@ endfunction()
 # Copies of the tree's files in new folders, every file of another time and
 # made writable by its group too.
 set(copy ${WORK_DIR}/a/copy/at/another/path)
-file(MAKE_DIRECTORY ${copy}/tables)
-foreach(from_to "${PROJECT_DIR}|arduino;morph;LICENSE|${copy}"
-                "${TABLES_DIR}|flat.h;cylinder.h;sphere.h;torus.h|${copy}/tables")
-  string(REPLACE "|" ";" from_to "${from_to}")
-  list(POP_FRONT from_to from)
-  list(POP_BACK from_to to)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/old.tar
-                          "--mtime=2000-01-01 00:00:00 UTC" ${from_to}
-                  WORKING_DIRECTORY ${from} RESULT_VARIABLE status)
-  if(status EQUAL 0)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/old.tar
-                    WORKING_DIRECTORY ${to} RESULT_VARIABLE status)
-  endif()
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "could not copy the library's files from ${from}")
-  endif()
-endforeach()
+include(${PROJECT_DIR}/cmake/dated_copy.cmake)
+set(old "2000-01-01 00:00:00 UTC")
+vertex_tables_dated_copy(${PROJECT_DIR} ${copy} ${old} arduino morph LICENSE)
+vertex_tables_dated_copy(${TABLES_DIR} ${copy}/tables ${old} flat.h cylinder.h sphere.h torus.h)
 file(CHMOD_RECURSE ${copy} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
                            GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,13 +1,11 @@
-/* A C program that uses the generated tables the way their users do: it
-   includes all four headers and relies on their length, on known vertices,
-   and on vertex n being the same grid position in every table. Prints one
-   line per failed check and exits non-zero when any failed. */
+/* A C program that uses the generated tables the way their users do: this
+   file through vertex_tables.h alone, while consumer_tables.c includes the
+   four headers. It relies on the sizes, on known vertices, and on vertex n
+   being the same grid position in every table. Prints one line per failed
+   check and exits non-zero when any failed. */
 #include <stdio.h>
 
-#include "cylinder.h"
-#include "flat.h"
-#include "sphere.h"
-#include "torus.h"
+#include "vertex_tables.h"
 
 #define LENGTH(array) (sizeof(array) / sizeof((array)[0]))
 
@@ -21,7 +19,7 @@ static void check(int ok, const char *table, int row, int column, const char *wh
 }
 
 static const short *at(const short *table, int row, int column) {
-  return table + 3 * (21 * row + column);
+  return table + 3 * (VERTEX_TABLES_COLUMNS * row + column);
 }
 
 static void check_vertex(const short *table, const char *name, int row, int column, int x, int y,
@@ -40,7 +38,7 @@ int main(void) {
   const struct known vertices[] = {
       {flat, "flat", 0, 0, -320, -256, 0},       {flat, "flat", 8, 10, 0, 0, 0},
       {flat, "flat", 16, 20, 320, 256, 0},       {cylinder, "cylinder", 3, 1, -111, -160, 342},
-      {sphere, "sphere", 4, 3, -218, -254, 159}, /* vertex 88 */
+      {sphere, "sphere", 4, 3, -218, -254, 159}, /* vertex 87 */
       {torus, "torus", 2, 2, -161, -84, 222},    {sphere, "sphere", 0, 5, -16, -360, 0},
       {sphere, "sphere", 16, 5, -15, 360, 0},    {sphere, "sphere", 8, 15, 376, 0, 0},
       {torus, "torus", 4, 10, 0, -120, -360},    {torus, "torus", 12, 10, 0, 120, -359},
@@ -51,18 +49,19 @@ int main(void) {
   size_t i;
   int row, column, s;
 
-  check(LENGTH(flat) == 1071, "flat", 0, 0, "length is not 1071");
-  check(LENGTH(cylinder) == 1071, "cylinder", 0, 0, "length is not 1071");
-  check(LENGTH(sphere) == 1071, "sphere", 0, 0, "length is not 1071");
-  check(LENGTH(torus) == 1071, "torus", 0, 0, "length is not 1071");
+  /* The sizes the documentation states; consumer_tables.c does not compile
+     where a table's length is not VERTEX_TABLES_LENGTH. */
+  check(VERTEX_TABLES_ROWS == 17 && VERTEX_TABLES_COLUMNS == 21 && VERTEX_TABLES_VERTICES == 357 &&
+            VERTEX_TABLES_LENGTH == 1071,
+        "vertex_tables.h", 0, 0, "sizes are not 17 rows, 21 columns, 357 vertices, 1071 shorts");
 
   for (i = 0; i < LENGTH(vertices); ++i) {
     const struct known *k = &vertices[i];
     check_vertex(k->table, k->name, k->row, k->column, k->x, k->y, k->z);
   }
 
-  for (row = 0; row < 17; ++row) {
-    for (column = 0; column < 21; ++column) {
+  for (row = 0; row < VERTEX_TABLES_ROWS; ++row) {
+    for (column = 0; column < VERTEX_TABLES_COLUMNS; ++column) {
       const short *f = at(flat, row, column);
       /* One vertex order: the flat grid's position n is row and column of n. */
       check(f[0] == 32 * column - 320 && f[1] == 32 * row - 256 && f[2] == 0, "flat", row, column,
@@ -70,12 +69,12 @@ int main(void) {
       check(at(cylinder, row, column)[1] == f[1], "cylinder", row, column,
             "y differs from the flat grid's");
     }
-    /* The seam: column 20 closes each ring on column 0. */
+    /* The seam: the last column closes each ring on column 0. */
     for (s = 0; s < 3; ++s) {
       const short *first = at(revolved[s], row, 0);
-      const short *last = at(revolved[s], row, 20);
+      const short *last = at(revolved[s], row, VERTEX_TABLES_COLUMNS - 1);
       check(first[0] == last[0] && first[1] == last[1] && first[2] == last[2], revolved_names[s],
-            row, 20, "does not repeat column 0");
+            row, VERTEX_TABLES_COLUMNS - 1, "does not repeat column 0");
     }
   }
   return failures == 0 ? 0 : 1;

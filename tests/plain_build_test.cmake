@@ -1,25 +1,16 @@
-# A plain configure, build and install with tests off, as a packager makes
-# them, where neither an installed GoogleTest nor its sources are there:
-# making the tables and installing them needs only CMake and a C++ compiler.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DOPTIONS=<-Dname=value|...>]
-#         -DBUILD_TYPE=... [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...]
-#         -P plain_build_test.cmake
-# OPTIONS, separated by '|', go to that configure, whose build type must then
-# be BUILD_TYPE (Release when OPTIONS give none). Then, as asked:
-# - TESTS_NAME_GOOGLETEST: configured with tests on, the build stops and names
-#   the missing GoogleTest.
-# - READELF: the installed program loads the shared C library, and it writes
-#   the four tables of TABLES_DIR.
+# A packager's configure, build and install, with tests off and no GoogleTest,
+# whose build type must be BUILD_TYPE; then, as asked, the checks below.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DBUILD_TYPE=... [-DOPTIONS=<-D...>]
+#         [-DTESTS_NAME_GOOGLETEST=ON] [-DREADELF=... -DTABLES_DIR=...] -P plain_build_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_steps.cmake)
-string(REPLACE "|" ";" options "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 set(no_googletest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
                   -DVERTEX_TABLES_GTEST_SOURCE_DIR=${WORK_DIR}/no-googletest)
 
 run("configuring with BUILD_TESTING=OFF"
     ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR} -DBUILD_TESTING=OFF
-    ${no_googletest} ${options})
+    ${no_googletest} ${OPTIONS})
 file(STRINGS ${WORK_DIR}/build/CMakeCache.txt build_type REGEX "^CMAKE_BUILD_TYPE:")
 string(REGEX REPLACE "^[^=]*=" "" build_type "${build_type}")
 if(NOT build_type STREQUAL BUILD_TYPE)
@@ -34,13 +25,13 @@ foreach(name flat.h cylinder.h sphere.h torus.h)
   endif()
 endforeach()
 
+# With tests on, configuring says the unit tests wait for GoogleTest.
 if(TESTS_NAME_GOOGLETEST)
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests -G ${GENERATOR}
-                          ${no_googletest} ${options}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(status EQUAL 0 OR NOT err MATCHES "No GoogleTest for this target")
-    message(FATAL_ERROR "with tests on and no GoogleTest, configuring gave status ${status}:\n"
-                        "${out}${err}")
+  run("configuring with tests on"
+      ${CMAKE_COMMAND} -E env --unset=CI ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/tests
+      -G ${GENERATOR} ${no_googletest} ${OPTIONS})
+  if(NOT out MATCHES "GoogleTest [(]Debian's libgtest-dev[)] would run vertex_tables_tests,")
+    message(FATAL_ERROR "with tests on and no GoogleTest, configuring did not name it:\n${out}")
   endif()
 endif()
 

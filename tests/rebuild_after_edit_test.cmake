@@ -1,9 +1,5 @@
-# A consumer's build makes the headers again when a source of the generator
-# is edited. The outside project takes a copy of the tree in with
-# add_subdirectory and is built; then each header gets a comment appended, so
-# that it is newer than the program and no longer the generator's, the
-# generator's sources in the copy are edited, and the project is built again:
-# every header must be the generator's again, those of TABLES_DIR.
+# An outside project's build makes the headers again once the generator's
+# sources are edited, even over headers newer than the program.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DC_COMPILER=...
 #         -DCXX_COMPILER=... -DTABLES_DIR=... -P rebuild_after_edit_test.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -6,7 +6,7 @@
 
 #include "lines.h"
 
-#define TABLE_LENGTH (3 * GRID_VERTICES)
+#define TABLE_LENGTH VERTEX_TABLES_LENGTH
 
 /* Palette entries: the background, and the two the wireframe is drawn in,
    frame after frame in turn, so that the next frame can be drawn before the

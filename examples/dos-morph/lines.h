@@ -4,11 +4,12 @@
 #ifndef LINES_H
 #define LINES_H
 
+#include "vertex_tables.h"
 #include "view.h"
 
-#define GRID_ROWS 17
-#define GRID_COLUMNS 21
-#define GRID_VERTICES (GRID_ROWS * GRID_COLUMNS)
+#define GRID_ROWS VERTEX_TABLES_ROWS
+#define GRID_COLUMNS VERTEX_TABLES_COLUMNS
+#define GRID_VERTICES VERTEX_TABLES_VERTICES
 
 /* Room for the pixels of one wireframe: the most any frame of the loop
    draws is 8288, a pixel where a row crosses a column counted twice. */

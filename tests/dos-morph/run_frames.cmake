@@ -9,7 +9,7 @@
 # DOS program, reads from the text screen) naming the file, and leave no
 # FRAME.PCX on the floppy.
 #   cmake -DDOSBOX=<dosbox> -DPROGRAM=<MORPH.COM> -DSCREEN=<SCREEN.COM>
-#         -DFRAMES=<n|n...> -DLOOPS=<n k|n k...> -DFULL_FLOPPY=<full_floppy>
+#         -DFRAMES=<n;n...> -DLOOPS=<n k;n k...> -DFULL_FLOPPY=<full_floppy>
 #         -DWORK_DIR=<scratch folder> -P run_frames.cmake
 cmake_minimum_required(VERSION 3.25)
 set(not_frame_numbers abc -1 65536 12x 100000 "1 2 3" "1 0" "1 65536" "1 x" "T 1")
@@ -22,7 +22,7 @@ execute_process(COMMAND ${FULL_FLOPPY} ${WORK_DIR}/full.img RESULT_VARIABLE made
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "${FULL_FLOPPY} made no floppy image (${made})")
 endif()
-string(REPLACE "|" ";" frames "${FRAMES}")
+set(frames ${FRAMES})
 # DOS's shell knows no exit status but ERRORLEVEL, so the runs note theirs.
 set(runs "")
 foreach(frame IN LISTS frames)
@@ -32,7 +32,7 @@ if errorlevel 1 echo ${frame}>>FAILED.TXT
 if exist FRAME.PCX ren FRAME.PCX F${frame}.PCX
 ")
 endforeach()
-string(REPLACE "|" ";" loops "${LOOPS}")
+set(loops ${LOOPS})
 set(index 0)
 foreach(loop IN LISTS loops)
   string(APPEND runs "\

@@ -1,11 +1,6 @@
-# Configures, builds and installs a copy of the source tree with absolute
-# install folders, as Nix and Guix give them, each package output a folder of
-# its own, none inside the source or the build tree:
-#   WORK_DIR/out   the install prefix, and bin/
-#   WORK_DIR/dev   include/, lib/ (the CMake package) and share/ (pkg-config, the licence)
-#   WORK_DIR/man   share/man/
-# Every file must be where its folder says and nowhere else; the tests that
-# follow use the CMake package and pkg-config's file from WORK_DIR/dev.
+# A copy of the tree installed into absolute folders, as Nix and Guix give
+# them, outside the source and build trees: WORK_DIR/out (the prefix, bin/),
+# WORK_DIR/dev (include/, lib/, share/) and WORK_DIR/man; each file only there.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=...
 #         -P absolute_folders.cmake
 cmake_minimum_required(VERSION 3.25)

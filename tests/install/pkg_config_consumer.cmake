@@ -1,7 +1,7 @@
 # Compiles the C consumer with nothing but what pkg-config says of the
 # installed vertex-tables, and runs it. With INCLUDEDIR, pkg-config must give
 # that as the include folder, as written.
-#   cmake -DPREFIX=... -DPKG_CONFIG=... -DC_COMPILER=... -DCONSUMER_SOURCE=...
+#   cmake -DPREFIX=... -DPKG_CONFIG=... -DC_COMPILER=... -DCONSUMER_DIR=...
 #         -DWORK_DIR=... [-DINCLUDEDIR=...] -P pkg_config_consumer.cmake
 file(GLOB_RECURSE pc_file ${PREFIX}/vertex-tables.pc)
 if(NOT pc_file)
@@ -27,7 +27,8 @@ if(DEFINED INCLUDEDIR)
 endif()
 
 file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${C_COMPILER} ${cflags} -o ${WORK_DIR}/consumer ${CONSUMER_SOURCE}
+execute_process(COMMAND ${C_COMPILER} ${cflags} -o ${WORK_DIR}/consumer ${CONSUMER_DIR}/consumer.c
+                        ${CONSUMER_DIR}/consumer_tables.c
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "compiling with '${cflags}' failed:\n${out}${err}")

@@ -4,21 +4,25 @@
 # of the blend at each step; and two blends between the limits of a short.
 # Writes <table>.txt, <from>_<to>.txt for the PAIRS named and limits.txt
 # into OUTPUT_DIR.
-#   cmake -DTABLES_DIR=... -DOUTPUT_DIR=... -DPAIRS=<from>_<to>|... -P expected_lines.cmake
+#   cmake -DTABLES_DIR=... -DOUTPUT_DIR=... -DPAIRS=<from>_<to>;... -P expected_lines.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# 1071 shorts of 16 bits; the first vertex is the one at row 0, column 0: the
-# flat grid's corner, the cylinder's and the sphere's lowest ring and the
-# torus's inner equator, all at the angle 0 of the ring.
-set(table_bytes 2142)
-set(first_vertices "flat|-320 -256 0" "cylinder|0 -256 360" "sphere|0 -360 16" "torus|0 0 240")
+# Three shorts of 16 bits for each vertex of the grid that vertex_tables.h
+# gives. The first vertex is the one at row 0, column 0: the flat grid's
+# corner, the cylinder's and the sphere's lowest ring and the torus's inner
+# equator, all at the angle 0 of the ring.
+file(READ ${TABLES_DIR}/vertex_tables.h declarations)
+if(NOT declarations MATCHES "ROWS ([0-9]+)\n#define VERTEX_TABLES_COLUMNS ([0-9]+)\n")
+  message(FATAL_ERROR "${TABLES_DIR}/vertex_tables.h gives no rows and columns")
+endif()
+math(EXPR table_length "3 * ${CMAKE_MATCH_1} * ${CMAKE_MATCH_2}")
+math(EXPR table_bytes "2 * ${table_length}")
+set(names flat cylinder sphere torus)
+set(first_vertices "-320 -256 0" "0 -256 360" "0 -360 16" "0 0 240")
 set(steps 0 1 85 128 255 256)
 
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
-foreach(entry IN LISTS first_vertices)
-  string(REPLACE "|" ";" fields "${entry}")
-  list(GET fields 0 name)
-  list(GET fields 1 vertex)
+foreach(name vertex IN ZIP_LISTS names first_vertices)
   file(WRITE ${OUTPUT_DIR}/${name}.txt "${name}: ${table_bytes} bytes, first vertex ${vertex}\n")
 endforeach()
 
@@ -39,21 +43,20 @@ blend(-32768 32767 128 up)
 blend(32767 -32768 255 down)
 file(WRITE ${OUTPUT_DIR}/limits.txt "-32768 to 32767 at 128: ${up}\n32767 to -32768 at 255: ${down}\n")
 
-# The numbers between the braces of a header, after its declaration's 1071.
+# The numbers between the braces of a header, after its declaration's size.
 function(read_table name variable)
   file(READ ${TABLES_DIR}/${name}.h text)
   string(FIND "${text}" "{" start)
   string(SUBSTRING "${text}" ${start} -1 body)
   string(REGEX MATCHALL "-?[0-9]+" values "${body}")
   list(LENGTH values count)
-  if(NOT count EQUAL 1071)
-    message(FATAL_ERROR "${TABLES_DIR}/${name}.h holds ${count} numbers, not 1071")
+  if(NOT count EQUAL table_length)
+    message(FATAL_ERROR "${TABLES_DIR}/${name}.h holds ${count} numbers, not ${table_length}")
   endif()
   set(${variable} ${values} PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "|" ";" pairs "${PAIRS}")
-foreach(pair IN LISTS pairs)
+foreach(pair IN LISTS PAIRS)
   string(REPLACE "_" ";" names "${pair}")
   list(GET names 0 from_name)
   list(GET names 1 to_name)

@@ -3,7 +3,7 @@
 # in the order named.
 #   cmake -DMACHINE=native|dos|6502|avr -DPROGRAM=<file> [-DRUNNER=<dosbox, sim65 or simavr>]
 #         [-DMCU=<an AVR's, for simavr>]
-#         -DEXPECTED_DIR=<folder> -DEXPECTED=<name|name...> -DWORK_DIR=<scratch folder>
+#         -DEXPECTED_DIR=<folder> -DEXPECTED=<name;name...> -DWORK_DIR=<scratch folder>
 #         -P run_check.cmake
 # native runs PROGRAM itself; dos runs the .COM under DOSBox with no window,
 # its output redirected to a file; 6502 runs the program under sim65, which
@@ -51,8 +51,7 @@ if(output STREQUAL "")
 endif()
 
 set(expected "")
-string(REPLACE "|" ";" expected_names "${EXPECTED}")
-foreach(name IN LISTS expected_names)
+foreach(name IN LISTS EXPECTED)
   file(READ ${EXPECTED_DIR}/${name}.txt text)
   string(APPEND expected "${text}")
 endforeach()
