@@ -1,0 +1,45 @@
+# morph.6502.every_blend.*: morph_6502.s against the portable blend of
+# morph.c, built into the same program under other names, for every blend
+# of the tables (every_blend.c), one run for each table so that the runs go
+# side by side: each some 4 billion cycles, about 12 s of sim65.
+set(every_blend_program ${CMAKE_CURRENT_BINARY_DIR}/every_blend.prg)
+set(every_blend_objects ${CMAKE_CURRENT_BINARY_DIR}/every_blend_6502)
+set(portable_names -DMORPH_PORTABLE -Dmorph_blend=portable_blend -Dmorph_table=portable_table)
+morph_add_program(morph_every_blend_6502 ${every_blend_program} NEEDS ${mos6502_needs}
+  MAIN ${check_dir}/every_blend.c ${morph_dir}/morph_6502.s
+  COMMANDS
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${every_blend_objects}
+    COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} ${check_includes}
+            -c -o ${every_blend_objects}/every_blend.o ${check_dir}/every_blend.c
+    COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} ${check_includes} ${portable_names}
+            -c -o ${every_blend_objects}/portable.o ${morph_dir}/morph.c
+    COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -c -o ${every_blend_objects}/morph_6502.o
+            ${morph_dir}/morph_6502.s
+    COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${every_blend_program}
+            ${every_blend_objects}/every_blend.o ${every_blend_objects}/portable.o
+            ${every_blend_objects}/morph_6502.o
+  COMMENT "Building the every-blend check for the 6502 with cc65")
+
+# The blends each run compares: a table with each of the other three, at the
+# 257 steps, over 1071 coordinates; each of 16 values with each, at the 257
+# steps; the counts' runs, at 3 places and 5 steps, and one blend in place.
+math(EXPR every_table "3 * 257 * 1071")
+math(EXPR every_limit "16 * 16 * 257")
+math(EXPR every_count "(0 + 1 + 2 + 127 + 128 + 129 + 255 + 256 + 257 + 1000) * 3 * 5 + 1071")
+foreach(run IN LISTS tables ITEMS limits counts)
+  if(run STREQUAL "limits")
+    set(blends ${every_limit})
+  elseif(run STREQUAL "counts")
+    set(blends ${every_count})
+  else()
+    set(blends ${every_table})
+  endif()
+  file(CONFIGURE OUTPUT ${expected_dir}/every_blend_${run}.txt
+       CONTENT "${run}: ${blends} blends compared, 0 differ\n")
+  vertex_tables_add_test_needing(morph.6502.every_blend.${run}
+    NEEDS ${mos6502_needs} INSTALL "cc65"
+    COMMAND ${CMAKE_COMMAND} -DMACHINE=6502 -DPROGRAM=${every_blend_program}
+            -DRUNNER=${VERTEX_TABLES_SIM65} -DARGUMENTS=${run} -DEXPECTED_DIR=${expected_dir}
+            -DEXPECTED=every_blend_${run} -P ${check_dir}/run_check.cmake)
+  set_tests_properties(morph.6502.every_blend.${run} PROPERTIES TIMEOUT 120)
+endforeach()
