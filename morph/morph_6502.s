@@ -21,17 +21,22 @@ left    = ptr4                  ; coordinates not yet begun
 high    = tmp1                  ; a difference's high byte
 t_low   = tmp2                  ; t, 0 to 256
 t_high  = tmp3
+t_less_1 = tmp3                 ; t - 1, while the tables are made
 product = tmp4                  ; a product's top byte
 offset  = tmp4
 
 ; Not page-aligned: cc65's linker configurations do not align BSS, so a
 ; look-up may cross a page, a cycle more.
         .segment "BSS"
-low_floor:      .res 256        ; floor(k * t / 256), k unsigned
-low_ceiling:    .res 256        ; its ceiling
-high_low:       .res 256        ; low byte of k * t, k signed
-high_high:      .res 256        ; high byte of k * t, k signed
-high_high1:     .res 256        ; the same plus 1, for a carry into it
+low_floor:      .res 256        ; floor(k * t / 256), k unsigned; the high
+                                ; byte of k * t for k from 0 to 127
+low_ceiling:    .res 256        ; the ceiling of k * t / 256
+high_low:       .res 256        ; the low byte of k * t
+negative_bytes: .res 128
+high_negative = negative_bytes - 128 ; the high byte of (k - 256) * t, k from
+                                ; 128 to 255
+high_high1:     .res 256        ; the high byte of k * t, k signed, plus 1
+                                ; for a carry into it
 tables_t:       .res 1          ; the t of the tables, 0 for none yet
 
 ; Adds the quotient, its low byte in A and its high byte at high_table + X,
@@ -52,9 +57,9 @@ tables_t:       .res 1          ; the t of the tables, 0 for none yet
         bcc loop
 .endmacro
 
-; One k of the tables: A the low byte of k * t, Y its high byte, which
-; high_high takes less subtrahend. On to the next k in X.
-.macro  table_entry subtrahend
+; Three of the tables at k, in X: A the low byte of k * t, Y its high
+; byte. Leaves A the high byte and C clear.
+.macro  low_tables
         sta high_low,x
         cmp #1                  ; C: the low byte is not 0
         tya
@@ -62,18 +67,6 @@ tables_t:       .res 1          ; the t of the tables, 0 for none yet
         adc #0
         sta low_ceiling,x
         tya
-        sec
-        sbc subtrahend
-        sta high_high,x
-        clc
-        adc #1                  ; no high byte reaches 255
-        sta high_high1,x
-        lda high_low,x
-        clc
-        adc t_low
-        bcc :+
-        iny
-:       inx
 .endmacro
 
         .segment "CODE"
@@ -261,8 +254,7 @@ loop:   lda (to),y
         clc
         adc high_low,x
         bcs carry
-no_carry:
-        finish high_high
+        finish low_floor
 done:   rts
 negative:
         sta high
@@ -270,7 +262,9 @@ negative:
         ldx high
         clc
         adc high_low,x
-        bcc no_carry
+        bcs carry
+        finish high_negative
+        rts
 carry:  finish high_high1
         rts
 
@@ -345,13 +339,33 @@ next_run:
 make_tables:
         sta tables_t
         sta t_low
+        sec
+        sbc #1
+        sta t_less_1
         ldx #0
         ldy #0
         txa
 @positive:                      ; k from 0 to 127
-        table_entry #0
+        low_tables
+        adc #1
+        sta high_high1,x
+        lda high_low,x
+        adc t_low               ; C clear: no high byte here reaches 127
+        bcc :+
+        iny
+:       inx
         bpl @positive
 @negative:                      ; k from 128 to 255: (k - 256) * t
-        table_entry t_low
+        low_tables
+        sbc t_less_1            ; C clear: the high byte less t, a borrow
+        sta high_negative,x
+        adc #1
+        sta high_high1,x
+        lda high_low,x
+        clc
+        adc t_low
+        bcc :+
+        iny
+:       inx
         bne @negative
         rts
