@@ -1,7 +1,28 @@
-# morph.6502.every_blend.*: morph_6502.s against the portable blend of
-# morph.c, built into the same program under other names, for every blend
-# of the tables (every_blend.c), one run for each table so that the runs go
-# side by side: each some 4 billion cycles, about 12 s of sim65.
+# The 6502's own code, morph_6502.s, beside the portable C it must match:
+# morph.6502.portable, the morph check with the portable C that cc65 takes
+# with MORPH_PORTABLE; morph.6502.every_blend.*, morph_6502.s against the
+# portable blend, built into the same program under other names, for every
+# blend of the tables (every_blend.c), one run for each table so that the
+# runs go side by side: each some 4 billion cycles, about 12 s of sim65.
+set(portable_program ${CMAKE_CURRENT_BINARY_DIR}/morph_check_portable.prg)
+set(portable_object ${CMAKE_CURRENT_BINARY_DIR}/mos6502/morph_portable.o)
+set(check_objects ${mos6502_objects})
+list(FILTER check_objects EXCLUDE REGEX "/morph(_6502)?\\.o$")
+morph_add_program(morph_check_6502_portable ${portable_program} NEEDS ${mos6502_needs}
+  MAIN ${check_dir}/all_tables.c
+  COMMANDS COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} -DMORPH_PORTABLE ${check_includes}
+                   -c -o ${portable_object} ${morph_dir}/morph.c
+           COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${portable_program} ${portable_object}
+                   ${check_objects}
+  COMMENT "Building the morph check of the portable C for the 6502 with cc65")
+if(TARGET morph_check_6502_portable)
+  # The check's other objects are those of morph.6502's program.
+  add_dependencies(morph_check_6502_portable morph_check_6502)
+endif()
+morph_add_check(6502.portable MACHINE 6502 PROGRAM ${portable_program}
+  RUNNER ${VERTEX_TABLES_SIM65} NEEDS ${mos6502_needs} INSTALL "cc65"
+  EXPECTED ${tables} ${pairs} limits)
+
 set(every_blend_program ${CMAKE_CURRENT_BINARY_DIR}/every_blend.prg)
 set(every_blend_objects ${CMAKE_CURRENT_BINARY_DIR}/every_blend_6502)
 set(portable_names -DMORPH_PORTABLE -Dmorph_blend=portable_blend -Dmorph_table=portable_table)
