@@ -5,6 +5,9 @@
                           t from 0 to MORPH_STEPS, every coordinate
      every_blend limits   every ordered pair of values near the limits of a
                           short and of a byte, every t
+     every_blend bytes    differences 97 apart from -32512 to 32478, every
+                          high byte among them, from low bytes of every
+                          kind, every t
      every_blend counts   runs of the lengths around the 128 coordinates of a
                           page of shorts, at odd places, each leaving the
                           rest of its frame as it was, and a blend in place
@@ -35,9 +38,11 @@ static const short limits[] = {-32767 - 1, -32767, -32513, -256, -255, -129, -12
                                0,          1,      127,    128,  255,  256,  32512, 32767};
 #define LIMITS (sizeof limits / sizeof limits[0])
 
+#define BYTES 671
+
 static short frame[LENGTH + 1];
-static short limit_from[LIMITS * LIMITS];
-static short limit_to[LIMITS * LIMITS];
+static short pair_from[BYTES];
+static short pair_to[BYTES];
 static unsigned long compared;
 static unsigned long differing;
 
@@ -74,20 +79,37 @@ static void every_pair_of(size_t from) {
   }
 }
 
-static void every_limit(void) {
+/* The first count pairs of pair_from and pair_to, at every t. */
+static void every_step(const char *what, size_t count) {
   size_t i;
   int t;
 
-  for (i = 0; i < LIMITS * LIMITS; ++i) {
-    limit_from[i] = limits[i / LIMITS];
-    limit_to[i] = limits[i % LIMITS];
-  }
   for (t = 0; t <= MORPH_STEPS; ++t) {
-    morph_table(frame, limit_from, limit_to, LIMITS * LIMITS, t);
-    for (i = 0; i < LIMITS * LIMITS; ++i) {
-      compare("limits", t, i, limit_from[i], limit_to[i], frame[i]);
+    morph_table(frame, pair_from, pair_to, count, t);
+    for (i = 0; i < count; ++i) {
+      compare(what, t, i, pair_from[i], pair_to[i], frame[i]);
     }
   }
+}
+
+static void every_limit(void) {
+  size_t i;
+
+  for (i = 0; i < LIMITS * LIMITS; ++i) {
+    pair_from[i] = limits[i / LIMITS];
+    pair_to[i] = limits[i % LIMITS];
+  }
+  every_step("limits", LIMITS * LIMITS);
+}
+
+static void every_byte(void) {
+  size_t i;
+
+  for (i = 0; i < BYTES; ++i) {
+    pair_from[i] = (short)((37 * i) & 0xff);
+    pair_to[i] = (short)(pair_from[i] - 32512 + 97 * (long)i);
+  }
+  every_step("bytes", BYTES);
 }
 
 /* The first count coordinates of frame + place, blended from flat + place + 1
@@ -139,11 +161,13 @@ int main(int argc, char **argv) {
   size_t table;
 
   if (argc != 2) {
-    printf("usage: every_blend flat|cylinder|sphere|torus|limits|counts\n");
+    printf("usage: every_blend flat|cylinder|sphere|torus|limits|bytes|counts\n");
     return 2;
   }
   if (strcmp(argv[1], "limits") == 0) {
     every_limit();
+  } else if (strcmp(argv[1], "bytes") == 0) {
+    every_byte();
   } else if (strcmp(argv[1], "counts") == 0) {
     counts();
   } else {

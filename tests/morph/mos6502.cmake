@@ -42,14 +42,18 @@ morph_add_program(morph_every_blend_6502 ${every_blend_program} NEEDS ${mos6502_
   COMMENT "Building the every-blend check for the 6502 with cc65")
 
 # The blends each run compares: a table with each of the other three, at the
-# 257 steps, over 1071 coordinates; each of 16 values with each, at the 257
-# steps; the counts' runs, at 3 places and 5 steps, and one blend in place.
+# 257 steps, over 1071 coordinates; each of 16 values with each, and 671
+# differences, at the 257 steps; the counts' runs, at 3 places and 5 steps,
+# and one blend in place.
 math(EXPR every_table "3 * 257 * 1071")
 math(EXPR every_limit "16 * 16 * 257")
+math(EXPR every_byte "671 * 257")
 math(EXPR every_count "(0 + 1 + 2 + 127 + 128 + 129 + 255 + 256 + 257 + 1000) * 3 * 5 + 1071")
-foreach(run IN LISTS tables ITEMS limits counts)
+foreach(run IN LISTS tables ITEMS limits bytes counts)
   if(run STREQUAL "limits")
     set(blends ${every_limit})
+  elseif(run STREQUAL "bytes")
+    set(blends ${every_byte})
   elseif(run STREQUAL "counts")
     set(blends ${every_count})
   else()
