@@ -1,5 +1,8 @@
 #include "morph.h"
 
+/* cc65 takes morph_6502.s instead, unless MORPH_PORTABLE asks for this. */
+#if defined(MORPH_PORTABLE) || !defined(__CC65__)
+
 /* The product (to - from) * t reaches 122880 between the torus and the flat
    grid, far past the 32767 of a 16-bit int, so it is formed in long, which
    holds it for any two shorts. C89 lets a compiler round a quotient with a
@@ -23,3 +26,5 @@ void morph_table(short *out, const short *from, const short *to, size_t count, i
     out[i] = morph_blend(from[i], to[i], t);
   }
 }
+
+#endif

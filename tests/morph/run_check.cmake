@@ -2,7 +2,7 @@
 # printed, line by line, with the lines of the files EXPECTED_DIR/<name>.txt
 # in the order named.
 #   cmake -DMACHINE=native|dos|6502|avr -DPROGRAM=<file> [-DRUNNER=<dosbox, sim65 or simavr>]
-#         [-DMCU=<an AVR's, for simavr>]
+#         [-DMCU=<an AVR's, for simavr>] [-DARGUMENTS=<the program's, on the 6502>]
 #         -DEXPECTED_DIR=<folder> -DEXPECTED=<name;name...> -DWORK_DIR=<scratch folder>
 #         -P run_check.cmake
 # native runs PROGRAM itself; dos runs the .COM under DOSBox with no window,
@@ -28,7 +28,7 @@ elseif(MACHINE STREQUAL "dos")
     set(output "")
   endif()
 elseif(MACHINE STREQUAL "6502")
-  execute_process(COMMAND ${RUNNER} ${PROGRAM} TIMEOUT ${timeout}
+  execute_process(COMMAND ${RUNNER} ${PROGRAM} ${ARGUMENTS} TIMEOUT ${timeout}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE messages)
 elseif(MACHINE STREQUAL "avr")
   execute_process(COMMAND ${RUNNER} -m ${MCU} -f 16000000 ${PROGRAM} TIMEOUT ${timeout}

@@ -1,0 +1,187 @@
+/* Every blend a machine's own morph_blend and morph_table give, against the
+   portable blend of morph.c, built for this program as portable_blend:
+
+     every_blend <table>  each ordered pair of that table and another, every
+                          t from 0 to MORPH_STEPS, every coordinate
+     every_blend limits   every ordered pair of values near the limits of a
+                          short and of a byte, every t
+     every_blend bytes    differences 97 apart from -32512 to 32478, every
+                          high byte among them, from low bytes of every
+                          kind, every t
+     every_blend counts   runs of the lengths around the 128 coordinates of a
+                          page of shorts, at odd places, each leaving the
+                          rest of its frame as it was, and a blend in place
+
+   It prints the number of blends compared, or each that differs. C89. */
+#include <stdio.h>
+#include <string.h>
+
+#include "vertex_tables.h"
+
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+
+#include "morph.h"
+
+short portable_blend(int from, int to, int t);
+
+#define LENGTH VERTEX_TABLES_LENGTH
+#define UNTOUCHED 0x5a5a
+
+static const char *const names[] = {"flat", "cylinder", "sphere", "torus"};
+static short *const tables[] = {flat, cylinder, sphere, torus};
+
+/* -32767 - 1: 32768 is a long where int has 16 bits. */
+static const short limits[] = {-32767 - 1, -32767, -32513, -256, -255, -129, -128,  -1,
+                               0,          1,      127,    128,  255,  256,  32512, 32767};
+#define LIMITS (sizeof limits / sizeof limits[0])
+
+#define BYTES 671
+
+static short frame[LENGTH + 1];
+static short pair_from[BYTES];
+static short pair_to[BYTES];
+static unsigned long compared;
+static unsigned long differing;
+
+/* One blend: what morph_table gave, and what morph_blend gives. */
+static void compare(const char *what, int t, size_t i, int from, int to, int table_result) {
+  int want = portable_blend(from, to, t);
+  int blend_result = morph_blend(from, to, t);
+
+  ++compared;
+  if (table_result != want || blend_result != want) {
+    if (++differing <= 20) {
+      printf("%s at %d, coordinate %u: %d to %d gives %d (morph_table), %d (morph_blend), not %d\n",
+             what, t, (unsigned)i, from, to, table_result, blend_result, want);
+    }
+  }
+}
+
+static void every_pair_of(size_t from) {
+  char what[32];
+  size_t to, i;
+  int t;
+
+  for (to = 0; to < sizeof tables / sizeof tables[0]; ++to) {
+    if (to == from) {
+      continue;
+    }
+    sprintf(what, "%s to %s", names[from], names[to]);
+    for (t = 0; t <= MORPH_STEPS; ++t) {
+      morph_table(frame, tables[from], tables[to], LENGTH, t);
+      for (i = 0; i < LENGTH; ++i) {
+        compare(what, t, i, tables[from][i], tables[to][i], frame[i]);
+      }
+    }
+  }
+}
+
+/* The first count pairs of pair_from and pair_to, at every t. */
+static void every_step(const char *what, size_t count) {
+  size_t i;
+  int t;
+
+  for (t = 0; t <= MORPH_STEPS; ++t) {
+    morph_table(frame, pair_from, pair_to, count, t);
+    for (i = 0; i < count; ++i) {
+      compare(what, t, i, pair_from[i], pair_to[i], frame[i]);
+    }
+  }
+}
+
+static void every_limit(void) {
+  size_t i;
+
+  for (i = 0; i < LIMITS * LIMITS; ++i) {
+    pair_from[i] = limits[i / LIMITS];
+    pair_to[i] = limits[i % LIMITS];
+  }
+  every_step("limits", LIMITS * LIMITS);
+}
+
+static void every_byte(void) {
+  size_t i;
+
+  for (i = 0; i < BYTES; ++i) {
+    pair_from[i] = (short)((37 * i) & 0xff);
+    pair_to[i] = (short)(pair_from[i] - 32512 + 97 * (long)i);
+  }
+  every_step("bytes", BYTES);
+}
+
+/* The first count coordinates of frame + place, blended from flat + place + 1
+   towards torus + place + 2: so that from, to and out each begin at their
+   own place in a page. */
+static void run(size_t count, size_t place, int t) {
+  const short *from = flat + place + 1, *to = torus + place + 2;
+  short *out = frame + place;
+  size_t i;
+
+  for (i = 0; i < LENGTH + 1; ++i) {
+    frame[i] = UNTOUCHED;
+  }
+  morph_table(out, from, to, count, t);
+  for (i = 0; i < count; ++i) {
+    compare("a run", t, i, from[i], to[i], out[i]);
+  }
+  for (i = 0; i < LENGTH + 1; ++i) {
+    if ((frame + i < out || frame + i >= out + count) && frame[i] != UNTOUCHED) {
+      if (++differing <= 20) {
+        printf("a run of %u at %u, t %d, wrote coordinate %u of its frame\n", (unsigned)count,
+               (unsigned)place, t, (unsigned)i);
+      }
+    }
+  }
+}
+
+static void counts(void) {
+  static const size_t lengths[] = {0, 1, 2, 127, 128, 129, 255, 256, 257, 1000};
+  static const size_t places[] = {0, 1, 68};
+  static const int steps[] = {0, 1, 100, 255, MORPH_STEPS};
+  size_t l, p, s, i;
+
+  for (l = 0; l < sizeof lengths / sizeof lengths[0]; ++l) {
+    for (p = 0; p < sizeof places / sizeof places[0]; ++p) {
+      for (s = 0; s < sizeof steps / sizeof steps[0]; ++s) {
+        run(lengths[l], places[p], steps[s]);
+      }
+    }
+  }
+  memcpy(frame, cylinder, sizeof cylinder);
+  morph_table(frame, frame, sphere, LENGTH, 77);
+  for (i = 0; i < LENGTH; ++i) {
+    compare("in place", 77, i, cylinder[i], sphere[i], frame[i]);
+  }
+}
+
+int main(int argc, char **argv) {
+  size_t table;
+
+  if (argc != 2) {
+    printf("usage: every_blend flat|cylinder|sphere|torus|limits|bytes|counts\n");
+    return 2;
+  }
+  if (strcmp(argv[1], "limits") == 0) {
+    every_limit();
+  } else if (strcmp(argv[1], "bytes") == 0) {
+    every_byte();
+  } else if (strcmp(argv[1], "counts") == 0) {
+    counts();
+  } else {
+    for (table = 0; table < sizeof tables / sizeof tables[0]; ++table) {
+      if (strcmp(argv[1], names[table]) == 0) {
+        break;
+      }
+    }
+    if (table == sizeof tables / sizeof tables[0]) {
+      printf("every_blend: no table %s\n", argv[1]);
+      return 2;
+    }
+    every_pair_of(table);
+  }
+  printf("%s: %lu blends compared, %lu differ\n", argv[1], compared, differing);
+  return differing == 0 ? 0 : 1;
+}
