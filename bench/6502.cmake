@@ -14,10 +14,11 @@ endif()
 set(bench_6502_dir ${CMAKE_CURRENT_BINARY_DIR}/6502)
 set(bench_6502_morph ${PROJECT_SOURCE_DIR}/morph)
 set(bench_6502_timing ${CMAKE_CURRENT_SOURCE_DIR}/6502/timing.c)
-set(bench_6502_compile ${VERTEX_TABLES_CL65} -t sim6502 -O --standard c89
-    -I${bench_6502_morph} -I${VERTEX_TABLES_OUTPUT_DIR})
+include(${PROJECT_SOURCE_DIR}/cmake/cc65_compile.cmake)
+set(bench_6502_options -t sim6502 -O --standard c89 -I${bench_6502_morph}
+    -I${VERTEX_TABLES_OUTPUT_DIR})
 if(CMAKE_COMPILE_WARNING_AS_ERROR)
-  list(APPEND bench_6502_compile -W +error)
+  list(APPEND bench_6502_options -W +error)
 endif()
 # The portable C takes some 30 times as long: every 16th step will do.
 set(bench_6502_portable_step 16)
@@ -32,15 +33,17 @@ function(bench_6502_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "DEFINES")
   set(base ${bench_6502_dir}/${name})
   set(objects ${base}.o ${base}_morph.o)
-  set(commands COMMAND ${bench_6502_compile} ${arg_DEFINES} -c -o ${base}.o ${bench_6502_timing})
+  set(commands "")
+  vertex_tables_cc65_compile(commands ${bench_6502_timing} ${base}.o ${bench_6502_options}
+                             ${arg_DEFINES})
   if(arg_PORTABLE)
-    list(APPEND commands COMMAND ${bench_6502_compile} -DMORPH_PORTABLE
-         -c -o ${base}_morph.o ${bench_6502_morph}/morph.c)
+    vertex_tables_cc65_compile(commands ${bench_6502_morph}/morph.c ${base}_morph.o
+                               ${bench_6502_options} -DMORPH_PORTABLE)
   else()
-    list(APPEND commands
-         COMMAND ${bench_6502_compile} -c -o ${base}_morph.o ${bench_6502_morph}/morph.c
-         COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -c -o ${base}_6502.o
-                 ${bench_6502_morph}/morph_6502.s)
+    vertex_tables_cc65_compile(commands ${bench_6502_morph}/morph.c ${base}_morph.o
+                               ${bench_6502_options})
+    vertex_tables_cc65_compile(commands ${bench_6502_morph}/morph_6502.s ${base}_6502.o
+                               -t sim6502)
     list(APPEND objects ${base}_6502.o)
   endif()
   add_custom_command(

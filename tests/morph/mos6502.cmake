@@ -8,10 +8,12 @@ set(portable_program ${CMAKE_CURRENT_BINARY_DIR}/morph_check_portable.prg)
 set(portable_object ${CMAKE_CURRENT_BINARY_DIR}/mos6502/morph_portable.o)
 set(check_objects ${mos6502_objects})
 list(FILTER check_objects EXCLUDE REGEX "/morph(_6502)?\\.o$")
+set(portable_compile "")
+vertex_tables_cc65_compile(portable_compile ${morph_dir}/morph.c ${portable_object}
+                           ${mos6502_options} -DMORPH_PORTABLE ${check_includes})
 morph_add_program(morph_check_6502_portable ${portable_program} NEEDS ${mos6502_needs}
   MAIN ${check_dir}/all_tables.c
-  COMMANDS COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} -DMORPH_PORTABLE ${check_includes}
-                   -c -o ${portable_object} ${morph_dir}/morph.c
+  COMMANDS ${portable_compile}
            COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${portable_program} ${portable_object}
                    ${check_objects}
   COMMENT "Building the morph check of the portable C for the 6502 with cc65")
@@ -26,16 +28,18 @@ morph_add_check(6502.portable MACHINE 6502 PROGRAM ${portable_program}
 set(every_blend_program ${CMAKE_CURRENT_BINARY_DIR}/every_blend.prg)
 set(every_blend_objects ${CMAKE_CURRENT_BINARY_DIR}/every_blend_6502)
 set(portable_names -DMORPH_PORTABLE -Dmorph_blend=portable_blend -Dmorph_table=portable_table)
+set(every_blend_compile COMMAND ${CMAKE_COMMAND} -E make_directory ${every_blend_objects})
+vertex_tables_cc65_compile(every_blend_compile ${check_dir}/every_blend.c
+                           ${every_blend_objects}/every_blend.o ${mos6502_options} ${check_includes})
+vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph.c
+                           ${every_blend_objects}/portable.o ${mos6502_options} ${check_includes}
+                           ${portable_names})
+vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph_6502.s
+                           ${every_blend_objects}/morph_6502.o -t sim6502)
 morph_add_program(morph_every_blend_6502 ${every_blend_program} NEEDS ${mos6502_needs}
   MAIN ${check_dir}/every_blend.c ${morph_dir}/morph_6502.s
   COMMANDS
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${every_blend_objects}
-    COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} ${check_includes}
-            -c -o ${every_blend_objects}/every_blend.o ${check_dir}/every_blend.c
-    COMMAND ${VERTEX_TABLES_CL65} ${mos6502_options} ${check_includes} ${portable_names}
-            -c -o ${every_blend_objects}/portable.o ${morph_dir}/morph.c
-    COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -c -o ${every_blend_objects}/morph_6502.o
-            ${morph_dir}/morph_6502.s
+    ${every_blend_compile}
     COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${every_blend_program}
             ${every_blend_objects}/every_blend.o ${every_blend_objects}/portable.o
             ${every_blend_objects}/morph_6502.o
