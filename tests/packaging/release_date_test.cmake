@@ -35,6 +35,8 @@ file(WRITE ${WORK_DIR}/newer.cmake
      "vertex_tables_newest_release(${WORK_DIR}/CHANGELOG.md 1.0.1 date)\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK_DIR}/newer.cmake
                 RESULT_VARIABLE status ERROR_VARIABLE err)
+# CMake wraps the message's lines where it sees fit.
+string(REGEX REPLACE "[ \n]+" " " err "${err}")
 if(status EQUAL 0 OR NOT err MATCHES "newest entry is for 1[.]0[.]0"
    OR NOT err MATCHES "1[.]0[.]1: add an entry")
   message(FATAL_ERROR "version 1.0.1 with no entry of its own did not stop: ${err}")
