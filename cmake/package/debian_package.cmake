@@ -50,6 +50,8 @@ file(CREATE_LINK ${name} ${debug_tree}/usr/share/doc/${name}-dbgsym SYMBOLIC)
 function(package_files folder variable md5sums_variable)
   file(GLOB_RECURSE entries RELATIVE ${folder} LIST_DIRECTORIES true ${folder}/*)
   list(SORT entries)
+  file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
   set(size 1)
   set(md5sums "")
   foreach(entry IN LISTS entries)
