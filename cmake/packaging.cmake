@@ -1,8 +1,8 @@
 # Release packages, made by CPack from the install rules, named as their users
 # look for them and versioned by project() alone:
 #   vertex-tables_1.0.0_amd64.deb            a build with VERTEX_TABLES_DEBIAN_PACKAGE
-#   vertex-tables-dbgsym_1.0.0_amd64.deb      (the package preset), for /usr, and its
-#                                             debug symbols
+#   vertex-tables-dbgsym_1.0.0_amd64.deb     (the package preset), for /usr, and
+#                                             its debug symbols
 #   vertex-tables-1.0.0-linux-x86_64.tar.gz  the install tree of any other Linux build;
 #                                             the package preset makes one in linux-archive/
 #   vertex-tables-1.0.0-win64.zip            the install tree of a Windows build
