@@ -4,9 +4,8 @@
 # the file LICENSE names, if it names one. The same files make the same zip,
 # byte for byte, wherever and whenever they are packed: every member is
 # dated SOURCE_DATE_EPOCH, by the packages' rule for the tree PROJECT_DIR
-# (../cmake/package/source_date_epoch.cmake), has the mode every package's
-# files have, and comes in the order of its name, by zip with no extra fields
-# (no owner, no access or change time) and in UTC.
+# (../cmake/package/source_date_epoch.cmake), and packed as every package's
+# zip is (../cmake/package/pack_archive.cmake).
 #   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DTABLES_DIR=... [-DLICENSE=<file>]
 #         -DVERSION=<x.y.z> -DPROJECT_DIR=<source tree> -DZIP_PROGRAM=<zip>
 #         -DWORK_DIR=<scratch folder> -DZIP=<file> -P make_library.cmake
@@ -30,24 +29,7 @@ endif()
 set(CPACK_VERTEX_TABLES_SOURCE_DIR ${PROJECT_DIR})
 set(CPACK_PACKAGE_VERSION ${VERSION})
 include(${PROJECT_DIR}/cmake/package/source_date_epoch.cmake)
-string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
 
-# zip dates each member by its file's time.
-include(${PROJECT_DIR}/cmake/dated_copy.cmake)
-set(dated ${WORK_DIR}/dated)
-vertex_tables_dated_copy(${staging} ${dated} ${mtime} VertexTables)
-file(CHMOD_RECURSE ${dated}/VertexTables
-     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                           WORLD_READ WORLD_EXECUTE)
-
-# Each folder and file named once, a folder before what it holds.
-file(GLOB_RECURSE members RELATIVE ${dated} LIST_DIRECTORIES true ${dated}/VertexTables/*)
-list(APPEND members VertexTables)
-list(SORT members)
+include(${PROJECT_DIR}/cmake/package/pack_archive.cmake)
 file(REMOVE ${ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 ${ZIP_PROGRAM} -q -X ${ZIP} ${members}
-                WORKING_DIRECTORY ${dated} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not pack ${library} into ${ZIP}")
-endif()
+vertex_tables_pack_zip(${library} ${ZIP} $ENV{SOURCE_DATE_EPOCH} ${ZIP_PROGRAM})

@@ -7,6 +7,8 @@
 #   share/pkgconfig/vertex-tables.pc              Cflags: -I${includedir}/vertex-tables
 #   share/man/man1/vertex-tables.1                the manual page
 #   share/doc/vertex-tables/LICENSE, README.md    (beside the program on Windows)
+#   share/doc/vertex-tables/NOTICE-<name>.txt     the notices of what the program
+#                                                 links statically (cmake/package/notices)
 # Every file finds the others relative to its own place, so the prefix can be
 # moved after the install. Any of these folders may instead be absolute, as
 # Nix and Guix give them (CMAKE_INSTALL_INCLUDEDIR=/store/...-dev/include):
@@ -67,14 +69,12 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
         DESTINATION ${vertex_tables_pkgconfig_dir})
 
 # The manual page names the release as project() does and is dated as the
-# packages are, by the newest entry of CHANGELOG.md; neither is written in
-# the page itself. A version that has no entry there yet keeps the last
-# release's date until it has one.
+# packages are, by the newest entry of CHANGELOG.md, which must be this
+# version's; neither is written in the page itself.
 include(${CMAKE_CURRENT_LIST_DIR}/package/release_date.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md newest_release REGEX "^## " LIMIT_COUNT 1)
-vertex_tables_release_epoch(release_epoch "${newest_release}")
-set(VERTEX_TABLES_RELEASE_DATE ${CMAKE_MATCH_2})
+vertex_tables_newest_release(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_VERSION}
+                             VERTEX_TABLES_RELEASE_DATE)
 set(vertex_tables_man_page ${CMAKE_CURRENT_BINARY_DIR}/man/vertex-tables.1)
 configure_file(${PROJECT_SOURCE_DIR}/docs/vertex-tables.1.in ${vertex_tables_man_page} @ONLY)
 
@@ -92,4 +92,18 @@ else()
   endif()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
           DESTINATION ${vertex_tables_doc_dir})
+  # What the program links statically besides its own code: given by a build
+  # that links so (the Linux archive's), and MinGW's static runtime, which
+  # the Windows toolchain links, C++ threads and all.
+  set(VERTEX_TABLES_NOTICES "" CACHE STRING
+      "Notices in cmake/package/notices/ of what the program links statically, to install")
+  set(notices ${VERTEX_TABLES_NOTICES})
+  if(MINGW AND CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static( |$)")
+    list(APPEND notices gcc-runtime winpthreads)
+  endif()
+  list(REMOVE_DUPLICATES notices)
+  foreach(notice IN LISTS notices)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/notices/${notice}.txt
+            DESTINATION ${vertex_tables_doc_dir} RENAME NOTICE-${notice}.txt)
+  endforeach()
 endif()

@@ -1,16 +1,21 @@
 # Release packages, made by CPack from the install rules, named as their users
 # look for them and versioned by project() alone:
 #   vertex-tables_1.0.0_amd64.deb            a build with VERTEX_TABLES_DEBIAN_PACKAGE
-#                                             (the package preset), for /usr
+#   vertex-tables-dbgsym_1.0.0_amd64.deb     (the package preset), for /usr, and
+#                                             its debug symbols
 #   vertex-tables-1.0.0-linux-x86_64.tar.gz  the install tree of any other Linux build;
 #                                             the package preset makes one in linux-archive/
 #   vertex-tables-1.0.0-win64.zip            the install tree of a Windows build
 #   vertex-tables-1.0.0.tar.gz               the source: cpack --config CPackSourceConfig.cmake
 # Every time stamp in them is SOURCE_DATE_EPOCH (package/source_date_epoch.cmake).
+# CPack makes each; package/remake_packages.cmake then packs it again in an
+# order, with modes and owners that no builder's file system, umask or user
+# decides, and lists its SHA-256 in SHA256SUMS beside it.
+set(VERTEX_TABLES_MAINTAINER "vertex-tables maintainers" CACHE STRING
+    "The packages' maintainer, as a packager names them: \"Name <address>\"")
 set(CPACK_PACKAGE_NAME vertex-tables)
 set(CPACK_PACKAGE_VENDOR "the vertex-tables authors")
-set(CPACK_PACKAGE_CONTACT
-    "vertex-tables maintainers <maintainers@users.noreply.c-seed-3f9743a4.example>")
+set(CPACK_PACKAGE_CONTACT "${VERTEX_TABLES_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "vertex tables of a grid, a cylinder, a sphere and a torus as C headers")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -25,12 +30,18 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and a pkg-config file that give them to a build, and the manual page.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_STRIP_FILES ON)
-# With any umask, folders are packed as every package has them.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package/folder_modes.cmake)
+# The Debian package keeps its debug symbols for its -dbgsym package, split off
+# when it is packed again.
+if(NOT VERTEX_TABLES_DEBIAN_PACKAGE)
+  set(CPACK_STRIP_FILES ON)
+endif()
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package/remake_packages.cmake)
 # Read by cpack itself for every package it makes: sets SOURCE_DATE_EPOCH.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package/source_date_epoch.cmake)
 set(CPACK_VERTEX_TABLES_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_VERTEX_TABLES_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_VERTEX_TABLES_STRIP ${CMAKE_STRIP})
+set(CPACK_VERTEX_TABLES_READELF ${CMAKE_READELF})
 
 if(VERTEX_TABLES_DEBIAN_PACKAGE)
   # Debian's own file name, vertex-tables_<version>_<architecture>.deb, and a
@@ -41,13 +52,33 @@ if(VERTEX_TABLES_DEBIAN_PACKAGE)
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   find_program(VERTEX_TABLES_DPKG_SHLIBDEPS dpkg-shlibdeps)
-  if(NOT VERTEX_TABLES_DPKG_SHLIBDEPS)
-    message(FATAL_ERROR "vertex-tables: the Debian package's Depends are worked out by "
-                        "dpkg-shlibdeps, which is not installed "
-                        "(on Debian: apt-get install dpkg-dev)")
+  find_program(VERTEX_TABLES_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(NOT VERTEX_TABLES_DPKG_SHLIBDEPS OR NOT VERTEX_TABLES_DPKG_BUILDFLAGS)
+    message(FATAL_ERROR "vertex-tables: the Debian package is built with dpkg-buildflags' "
+                        "flags and its Depends worked out by dpkg-shlibdeps, which are not "
+                        "installed (on Debian: apt-get install dpkg-dev)")
   endif()
+  # Debian's flags, all its hardening among them, read in the source folder so
+  # that the file prefix maps take it, and every path below it, out of the
+  # program and its debug symbols. Flags set here apply to every target of
+  # this folder and below, as CMake reads them when it generates the build.
+  set(flag_variables CPPFLAGS CXXFLAGS LDFLAGS)
+  foreach(flags IN LISTS flag_variables)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${VERTEX_TABLES_DPKG_BUILDFLAGS} --get ${flags}
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE debian_${flags}
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(CPACK_GENERATOR ZIP)
+  find_program(VERTEX_TABLES_ZIP zip)
+  if(NOT VERTEX_TABLES_ZIP)
+    message(FATAL_ERROR "vertex-tables: the Windows archive is packed by zip, which is not "
+                        "installed (on Debian: apt-get install zip)")
+  endif()
+  set(CPACK_VERTEX_TABLES_ZIP ${VERTEX_TABLES_ZIP})
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   else()
@@ -59,8 +90,10 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-linux-${processor})
 endif()
 
-# The source as it is kept: one top folder, and none of git's files, the build
-# folders or anything else that a build makes.
+# The source as it is kept: one top folder holding the files git tracks, and
+# SOURCE_DATE_EPOCH, the commit's time, which dates a build of the unpacked
+# source as one of the clone. Where there is no git, the tree without its
+# build folders (an unpacked source archive).
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*?()^$|\\\\{}])" "\\\\\\1" source_dir_pattern ${PROJECT_SOURCE_DIR})
@@ -73,15 +106,26 @@ include(CPack)
 
 if(VERTEX_TABLES_DEBIAN_PACKAGE)
   # The Linux archive for other distributions: the install tree of a plain
-  # build of this source with the program linked statically, made in
-  # linux-archive/ by this same build and packed by that build's own CPack
-  # (the package preset does both). The CMake package goes in lib/, where
-  # find_package looks on every distribution.
+  # build of this source, made in linux-archive/ by this same build and packed
+  # by that build's own CPack (the package preset does both). Its program is
+  # built with the Debian package's flags, and links GCC's C++ and support
+  # libraries statically (their notices go with it) but the C library as
+  # every program of the system does: a C library linked in would bind the
+  # archive to the terms of its licence for static linking, and starts no
+  # faster from a folder the system does not know. The CMake package goes in
+  # lib/, where find_package looks on every distribution.
   include(ExternalProject)
   include(${CMAKE_CURRENT_LIST_DIR}/program_build_settings.cmake)
+  # The build type given last is the one taken: None, as the flags are
+  # dpkg-buildflags' own.
   vertex_tables_program_build_settings(archive_settings
+    -DCMAKE_BUILD_TYPE=None
     -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    -DVERTEX_TABLES_STATIC_LINK=ON
+    "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS} -static-libstdc++ -static-libgcc"
+    -DVERTEX_TABLES_NOTICES=gcc-runtime
+    -DVERTEX_TABLES_ARDUINO_LIBRARY=OFF
+    -DVERTEX_TABLES_STATIC_LINK=OFF
     -DCMAKE_INSTALL_LIBDIR=lib)
   ExternalProject_Add(vertex_tables_linux_archive
     SOURCE_DIR ${PROJECT_SOURCE_DIR}

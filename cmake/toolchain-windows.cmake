@@ -12,10 +12,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static, so that Wine needs none of MinGW's DLLs to run the programs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Static, so that Wine needs none of MinGW's DLLs to run the programs; and no
+# link time in the program's header, so that a build of one commit is the
+# same bytes whenever it is made.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # The emulator runs the generator for the build's own tables and, under ctest,
 # the tests. Debian keeps the 64-bit loader out of PATH; elsewhere it is on it.
 find_program(VERTEX_TABLES_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VERTEX_TABLES_WINE})
+

@@ -1,16 +1,28 @@
 # The Arduino library's zip, made from the tree's files and again from copies
-# in another folder, of another time and other modes, is the same bytes.
+# in another folder, of another time and other modes, is the same bytes, its
+# members dated by SOURCE_DATE_EPOCH, with fixed modes and no extra fields,
+# LICENSE among them; library.properties names its version, avr and its headers.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DZIP_PROGRAM=...
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
-# make(<folder> <tables> <zip>) packs the library from the files in <folder>,
-# laid out as in the source tree, and the tables in <tables>.
+# make(<folder> <tables> <zip> [VERSION <version>]) packs the library from the
+# files in <folder>, laid out as in the source tree, and the tables in <tables>.
+# Where the shell can, a copy is packed under umask 002, which lets the group
+# write what it makes.
 function(make folder tables zip)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "VERSION" "")
+  if(NOT arg_VERSION)
+    set(arg_VERSION ${VERSION})
+  endif()
+  set(umask "")
+  if(CMAKE_HOST_UNIX AND NOT folder STREQUAL PROJECT_DIR)
+    set(umask sh -c "umask 002 && exec \"$@\"" sh)
+  endif()
+  execute_process(COMMAND ${umask} ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
                           -DMORPH_DIR=${folder}/morph -DTABLES_DIR=${tables}
-                          -DLICENSE=${folder}/LICENSE -DVERSION=${VERSION}
+                          -DLICENSE=${folder}/LICENSE -DVERSION=${arg_VERSION}
                           -DPROJECT_DIR=${PROJECT_DIR} -DZIP_PROGRAM=${ZIP_PROGRAM}
                           -DWORK_DIR=${zip}.work -DZIP=${zip}
                           -P ${PROJECT_DIR}/arduino/make_library.cmake
@@ -51,5 +63,103 @@ foreach(member VertexTables/library.properties VertexTables/src/sphere.h VertexT
   file(TIMESTAMP ${WORK_DIR}/unpacked/${member} time "%Y-%m-%d %H:%M:%S" UTC)
   if(NOT time STREQUAL "2023-11-14 22:13:20")
     message(FATAL_ERROR "${member} is dated ${time} UTC, not 2023-11-14 22:13:20")
+  endif()
+endforeach()
+
+# What the zip holds, read from its central directory: each member's name, its
+# Unix mode (the high half of its external attributes) and the size of its
+# extra fields, which -X leaves at 0 (no owner, no other times).
+# Sets <variable> to the little-endian number of <size> bytes at <offset> of the entry.
+macro(field offset size variable)
+  math(EXPR at "(${entry} + ${offset}) * 2")
+  math(EXPR length "${size} * 2")
+  string(SUBSTRING "${zip}" ${at} ${length} bytes)
+  set(${variable} 0)
+  while(NOT bytes STREQUAL "")
+    string(LENGTH "${bytes}" length)
+    math(EXPR length "${length} - 2")
+    string(SUBSTRING "${bytes}" ${length} 2 byte)
+    string(SUBSTRING "${bytes}" 0 ${length} bytes)
+    math(EXPR ${variable} "(${${variable}} << 8) + 0x${byte}")
+  endwhile()
+endmacro()
+
+# check_members(<zip>) checks them in <zip>.
+function(check_members zip_file)
+  file(READ ${zip_file} zip HEX)
+  set(members "")
+  string(FIND "${zip}" "504b0102" at)
+  while(at GREATER_EQUAL 0)
+    math(EXPR entry "${at} / 2")
+    math(EXPR odd "${at} % 2")
+    if(odd EQUAL 0)
+      field(28 2 name_size)
+      field(30 2 extra_size)
+      field(38 4 attributes)
+      math(EXPR name_at "(${entry} + 46) * 2")
+      math(EXPR name_length "${name_size} * 2")
+      string(SUBSTRING "${zip}" ${name_at} ${name_length} name_hex)
+      string(REGEX REPLACE "(..)" "0x\\1;" codes "${name_hex}")
+      list(FILTER codes INCLUDE REGEX "^0x..$")
+      set(name "")
+      foreach(code IN LISTS codes)
+        math(EXPR code "${code}")
+        string(ASCII ${code} char)
+        string(APPEND name "${char}")
+      endforeach()
+      math(EXPR mode "(${attributes} >> 16) & 0xFFFF" OUTPUT_FORMAT HEXADECIMAL)
+      if(name MATCHES "/$")
+        set(expected_mode 0x41ed) # drwxr-xr-x
+      else()
+        set(expected_mode 0x81a4) # -rw-r--r--
+      endif()
+      if(NOT extra_size EQUAL 0 OR NOT mode EQUAL expected_mode)
+        message(FATAL_ERROR "${name}: ${extra_size} bytes of extra fields and mode ${mode}, "
+                            "not 0 and ${expected_mode}")
+      endif()
+      list(APPEND members ${name})
+    endif()
+    math(EXPR from "${at} + 8")
+    string(SUBSTRING "${zip}" ${from} -1 rest)
+    string(FIND "${rest}" "504b0102" next)
+    if(next LESS 0)
+      break()
+    endif()
+    math(EXPR at "${from} + ${next}")
+  endwhile()
+  foreach(member VertexTables/ VertexTables/LICENSE VertexTables/library.properties
+                 VertexTables/src/VertexTables.h)
+    if(NOT member IN_LIST members)
+      message(FATAL_ERROR "the zip has no ${member}: ${members}")
+    endif()
+  endforeach()
+endfunction()
+check_members(${WORK_DIR}/original.zip)
+check_members(${WORK_DIR}/copy.zip)
+
+# library.properties as the Arduino library format reads it: the version it
+# is made for, given here as one no file holds; only the architecture whose
+# code the library has; and headers in `includes` that the library has.
+make(${copy} ${copy}/tables ${WORK_DIR}/other_version.zip VERSION 9.8.7)
+file(MAKE_DIRECTORY ${WORK_DIR}/other_version)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/other_version.zip
+                WORKING_DIRECTORY ${WORK_DIR}/other_version)
+set(library ${WORK_DIR}/other_version/VertexTables)
+file(STRINGS ${library}/library.properties properties)
+foreach(expected "version=9.8.7" "architectures=avr")
+  if(NOT expected IN_LIST properties)
+    message(FATAL_ERROR "library.properties has no line ${expected}: ${properties}")
+  endif()
+endforeach()
+list(FILTER properties INCLUDE REGEX "^includes=")
+string(REGEX REPLACE "^includes=" "" includes "${properties}")
+string(REPLACE "," ";" includes "${includes}")
+if(includes STREQUAL "")
+  message(FATAL_ERROR "library.properties names no header in includes")
+endif()
+foreach(header IN LISTS includes)
+  string(STRIP "${header}" header)
+  if(NOT EXISTS ${library}/src/${header})
+    message(FATAL_ERROR "library.properties includes ${header}, which src/ does not have")
   endif()
 endforeach()

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -160,21 +161,45 @@ TEST(Program, ReplacesLongerOldFilesWhole) {
   }
 }
 
-// Windows has no such device; a path like it may even lead to the host's
-// device under an emulator, so the answer is fixed when the tests are built.
-bool has_dev_full() {
-#ifdef _WIN32
-  return false;
-#else
-  return fs::exists("/dev/full");
-#endif
+#ifndef _WIN32
+// A small tmpfs mounted on the work folder while the test runs.
+struct small_disk {
+  fs::path where;
+  bool mounted = false;
+  small_disk(const fs::path &folder, const char *size) : where(folder) {
+    fs::create_directories(where);
+    const std::string command = std::string("mount -t tmpfs -o size=") + size +
+                                " vertex-tables-test '" + where.string() + "' 2>/dev/null";
+    mounted = std::system(command.c_str()) == 0;
+  }
+  ~small_disk() {
+    if (mounted) {
+      std::system(("umount '" + where.string() + "'").c_str());
+    }
+  }
+  small_disk(const small_disk &) = delete;
+  small_disk &operator=(const small_disk &) = delete;
+};
+
+// Fills the disk at folder: one file takes every byte it has left.
+void fill(const fs::path &folder) {
+  std::FILE *filler = std::fopen((folder / "filler").string().c_str(), "w");
+  if (filler == nullptr) {
+    return;
+  }
+  const std::string block(4096, 'x');
+  while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+         std::fflush(filler) == 0) {
+  }
+  std::fclose(filler);
 }
+#endif
 
 // One table made to fail by what stands in the folder under its name.
 struct blocked_case {
   const char *name;
   std::string file;
-  bool directory; // a directory stands in the way; otherwise a link to /dev/full
+  bool directory; // a directory stands in the way; otherwise a link onto a full disk
   int error;
 };
 
@@ -185,19 +210,34 @@ void PrintTo(const blocked_case &c, std::ostream *out) {
 
 class FailedTable : public testing::TestWithParam<blocked_case> {};
 
+// The full disk is a small tmpfs the test mounts and fills itself, so that no
+// fault of the program can reach anything but what the test made.
 TEST_P(FailedTable, Gives255AndTheOthersStillComplete) {
   const blocked_case &c = GetParam();
-  if (!c.directory && !has_dev_full()) {
-    GTEST_SKIP() << "needs /dev/full, which this platform does not have";
-  }
   scratch_folder folder;
   const fs::path work = folder.path / "work";
   fs::create_directories(work);
+#ifdef _WIN32
+  if (!c.directory) {
+    GTEST_SKIP() << "needs a small tmpfs to fill, which Windows does not have";
+  }
+#else
+  std::unique_ptr<small_disk> disk;
+  if (!c.directory) {
+    if (geteuid() != 0) {
+      GTEST_SKIP() << "mounting a small tmpfs to fill needs root";
+    }
+    disk = std::make_unique<small_disk>(folder.path / "full", "16k");
+    if (!disk->mounted) {
+      GTEST_SKIP() << "this machine does not let root mount a tmpfs";
+    }
+    fill(disk->where);
+    fs::create_symlink(fs::path("..") / "full" / c.file, work / c.file);
+  }
+#endif
   if (c.directory) {
     fs::create_directory(work / c.file);
     write_bytes(work / c.file / "keep.txt", "kept");
-  } else {
-    fs::create_symlink("/dev/full", work / c.file);
   }
 
   const run_result run = run_program(folder, "");
@@ -219,17 +259,17 @@ TEST_P(FailedTable, Gives255AndTheOthersStillComplete) {
     ASSERT_TRUE(fs::is_directory(work / c.file));
     EXPECT_EQ(read_bytes(work / c.file / "keep.txt"), "kept");
   } else {
-    // A device is not a file the program wrote: the link and the device stay.
+    // The link stays; the truncated file at its end, on the full disk, goes.
     EXPECT_TRUE(fs::is_symlink(work / c.file));
-    EXPECT_EQ(fs::read_symlink(work / c.file), fs::path("/dev/full"));
-    EXPECT_TRUE(fs::exists("/dev/full"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path / "full" / c.file)));
+    EXPECT_TRUE(fs::exists(folder.path / "full" / "filler"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Program, FailedTable,
-    testing::Values(blocked_case{"TorusOnAFullDevice", "torus.h", false, ENOSPC},
-                    blocked_case{"FlatOnAFullDevice", "flat.h", false, ENOSPC},
+    testing::Values(blocked_case{"TorusOnAFullDisk", "torus.h", false, ENOSPC},
+                    blocked_case{"FlatOnAFullDisk", "flat.h", false, ENOSPC},
                     blocked_case{"DirectoryInTheWayOfTorus", "torus.h", true, EISDIR},
                     blocked_case{"DirectoryInTheWayOfSphere", "sphere.h", true, EISDIR}),
     [](const testing::TestParamInfo<blocked_case> &info) { return std::string(info.param.name); });
@@ -259,25 +299,6 @@ void expect_complete_or_removed(const scratch_folder &folder, const run_result &
     EXPECT_NE(std::find(table_files.begin(), table_files.end(), name), table_files.end()) << name;
   }
 }
-
-// A small tmpfs mounted on the work folder while the test runs.
-struct small_disk {
-  fs::path where;
-  bool mounted = false;
-  small_disk(const fs::path &folder, const char *size) : where(folder) {
-    fs::create_directories(where);
-    const std::string command = std::string("mount -t tmpfs -o size=") + size +
-                                " vertex-tables-test '" + where.string() + "' 2>/dev/null";
-    mounted = std::system(command.c_str()) == 0;
-  }
-  ~small_disk() {
-    if (mounted) {
-      std::system(("umount '" + where.string() + "'").c_str());
-    }
-  }
-  small_disk(const small_disk &) = delete;
-  small_disk &operator=(const small_disk &) = delete;
-};
 
 #endif
 

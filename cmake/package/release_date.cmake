@@ -28,3 +28,17 @@ function(vertex_tables_release_epoch variable heading)
   math(EXPR epoch "${days} * 86400")
   set(${variable} ${epoch} PARENT_SCOPE)
 endfunction()
+
+#   vertex_tables_newest_release(<changelog> <version> <date variable>)
+# sets <date variable> to the date of the newest entry of <changelog>, and
+# stops unless that entry is for <version>: a release's packages, manual page
+# and changelogs all say which version they are, and must agree.
+function(vertex_tables_newest_release changelog version variable)
+  file(STRINGS ${changelog} heading REGEX "^## " LIMIT_COUNT 1 ENCODING UTF-8)
+  vertex_tables_release_epoch(epoch "${heading}")
+  if(NOT CMAKE_MATCH_1 STREQUAL version)
+    message(FATAL_ERROR "${changelog}: the newest entry is for ${CMAKE_MATCH_1}, not for "
+                        "this version, ${version}: add an entry '## ${version} (YYYY-MM-DD)'")
+  endif()
+  set(${variable} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()

@@ -2,8 +2,9 @@
 # time stamp of every file in the package is SOURCE_DATE_EPOCH, so that the
 # same source makes the same package wherever and whenever it is built. It is
 # taken from the environment when set there; else it is the time of the last
-# commit where the source is a git clone; else the date of this release, from
-# the newest entry of CHANGELOG.md, at 00:00 UTC.
+# commit where the source is a git clone; else the number in the source's file
+# SOURCE_DATE_EPOCH, which the source archive carries for that commit; else
+# the date of this release, from the newest entry of CHANGELOG.md, at 00:00 UTC.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   return()
 endif()
@@ -19,11 +20,16 @@ if(EXISTS ${source_dir}/.git)
   endif()
 endif()
 
+if(EXISTS ${source_dir}/SOURCE_DATE_EPOCH)
+  file(STRINGS ${source_dir}/SOURCE_DATE_EPOCH epoch LIMIT_COUNT 1)
+  if(NOT epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${source_dir}/SOURCE_DATE_EPOCH: '${epoch}' is no number of seconds")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+  return()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
 file(STRINGS ${source_dir}/CHANGELOG.md heading REGEX "^## " LIMIT_COUNT 1)
 vertex_tables_release_epoch(epoch "${heading}")
-if(NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
-  message(FATAL_ERROR "CHANGELOG.md: the newest entry is for ${CMAKE_MATCH_1}, "
-                      "not for this version, ${CPACK_PACKAGE_VERSION}")
-endif()
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
