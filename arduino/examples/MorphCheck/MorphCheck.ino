@@ -57,14 +57,14 @@ void printBlend(int from, int to, int t) {
 
 void setup() {
   Serial.begin(9600);
-  printTable("flat", flat, sizeof flat);
-  printTable("cylinder", cylinder, sizeof cylinder);
-  printTable("sphere", sphere, sizeof sphere);
-  printTable("torus", torus, sizeof torus);
-  printPair("flat", flat, "cylinder", cylinder);
-  printPair("cylinder", cylinder, "sphere", sphere);
-  printPair("sphere", sphere, "torus", torus);
-  printPair("torus", torus, "flat", flat);
+  printTable("flat", vertexTablesFlat, sizeof vertexTablesFlat);
+  printTable("cylinder", vertexTablesCylinder, sizeof vertexTablesCylinder);
+  printTable("sphere", vertexTablesSphere, sizeof vertexTablesSphere);
+  printTable("torus", vertexTablesTorus, sizeof vertexTablesTorus);
+  printPair("flat", vertexTablesFlat, "cylinder", vertexTablesCylinder);
+  printPair("cylinder", vertexTablesCylinder, "sphere", vertexTablesSphere);
+  printPair("sphere", vertexTablesSphere, "torus", vertexTablesTorus);
+  printPair("torus", vertexTablesTorus, "flat", vertexTablesFlat);
   printBlend(SHRT_MIN, SHRT_MAX, 128);
   printBlend(SHRT_MAX, SHRT_MIN, 255);
   Serial.flush();
