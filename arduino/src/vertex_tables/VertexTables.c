@@ -13,12 +13,6 @@ void vertexTablesMorphSteps(const short *from, const short *to, int n, int t, sh
                             short *z) {
   int i = 3 * n;
 
-  if (t == MORPH_STEPS) {
-    *x = vertexTablesRead(to, i);
-    *y = vertexTablesRead(to, i + 1);
-    *z = vertexTablesRead(to, i + 2);
-    return;
-  }
   *x = morph_blend(vertexTablesRead(from, i), vertexTablesRead(to, i), t);
   *y = morph_blend(vertexTablesRead(from, i + 1), vertexTablesRead(to, i + 1), t);
   *z = morph_blend(vertexTablesRead(from, i + 2), vertexTablesRead(to, i + 2), t);

@@ -1,4 +1,4 @@
-/* vertexTablesMorph for an AVR with a multiplier: the steps 0 to 255 here,
+/* vertexTablesMorph for an AVR with a multiplier: the steps 0 to 256 here,
    any other in vertexTablesMorphSteps (VertexTables.c), with the arguments
    as they came. avr-gcc's convention: from r25:r24, to r23:r22, n r21:r20,
    t r19:r18, x r17:r16, y r15:r14, z r13:r12; r18 to r27, r30, r31 and r0
@@ -12,17 +12,25 @@
 	.section .text.vertexTablesMorph,"ax",@progbits
 	.global vertexTablesMorph
 	.type vertexTablesMorph, @function
-/* Before the entry, where brne reaches it. */
+/* Before the entry, where brne reaches it: t = 256 blends to's vertex
+   into itself at t = 0, any other step goes to vertexTablesMorphSteps. */
+3:	cpi r19, 1
+	brne 4f
+	tst r18
+	brne 4f
+	movw r24, r22
+	clr r19
+	rjmp 5f
 #ifdef __AVR_HAVE_JMP_CALL__
-3:	jmp vertexTablesMorphSteps
+4:	jmp vertexTablesMorphSteps
 #else
-3:	rjmp vertexTablesMorphSteps
+4:	rjmp vertexTablesMorphSteps
 #endif
 vertexTablesMorph:
 	tst r19
 	brne 3b
 /* The vertex's first byte, 6 n, into r21:r20: 2 n, then 3 n, then 6 n. */
-	movw r26, r20
+5:	movw r26, r20
 	add r26, r26
 	adc r27, r27
 	add r20, r26
