@@ -1,7 +1,6 @@
 # uno_add_sketches: sketches built for an Arduino Uno as a user builds them,
 # with Debian's Arduino core through arduino-mk, against the Arduino library
 # unpacked from its zip. The finds say what the build needs.
-include_guard(GLOBAL)
 find_file(VERTEX_TABLES_ARDUINO_MK Arduino.mk PATHS /usr/share/arduino NO_DEFAULT_PATH)
 find_path(VERTEX_TABLES_ARDUINO_CORE Arduino.h
           PATHS /usr/share/arduino/hardware/arduino/avr/cores/arduino NO_DEFAULT_PATH)
