@@ -11,7 +11,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 # laid out as in the source tree, and the tables in <tables>.
 function(make folder tables zip)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
-                          -DMORPH_DIR=${folder}/morph -DTABLES_DIR=${tables}
+                          -DMORPH_DIR=${folder}/morph -DCHECK_DIR=${folder}/tests/morph
+                          -DTABLES_DIR=${tables}
                           -DLICENSE=${folder}/LICENSE -DVERSION=${VERSION}
                           -DPROJECT_DIR=${PROJECT_DIR} -DZIP_PROGRAM=${ZIP_PROGRAM}
                           -DWORK_DIR=${zip}.work -DZIP=${zip}
@@ -26,7 +27,7 @@ endfunction()
 # made writable by its group too.
 set(copy ${WORK_DIR}/a/copy/at/another/path)
 file(MAKE_DIRECTORY ${copy}/tables)
-foreach(from_to "${PROJECT_DIR}|arduino;morph;LICENSE|${copy}"
+foreach(from_to "${PROJECT_DIR}|arduino;morph;tests/morph;LICENSE|${copy}"
                 "${TABLES_DIR}|flat.h;cylinder.h;sphere.h;torus.h;vertex_tables.h|${copy}/tables")
   string(REPLACE "|" ";" from_to "${from_to}")
   list(POP_FRONT from_to from)

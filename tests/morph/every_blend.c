@@ -46,8 +46,8 @@ static void compare_vertex(const short *from, const short *to, int n, int t) {
 
 /* The ends of a short and of a byte, and the two after the last again, so
    that the x of vertex 0 from LIMITS + k to LIMITS + m meets every pair. */
-static const short LIMITS[] PROGMEM = {-32768, -32767, -32766, -256, -255, -1, 0, 1,
-                                       255,    256,    32766,  32767, 32766, 32767};
+static const short LIMITS[] PROGMEM = {-32768, -32767, -32766, -256,  -255,  -1,    0,
+                                       1,      255,    256,    32766, 32767, 32766, 32767};
 #define LIMIT_VALUES 12
 
 static void compare_limits(void) {
