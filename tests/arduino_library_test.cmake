@@ -1,7 +1,8 @@
 # The Arduino library's zip, made by arduino/make_library.cmake from the
 # source tree's files and again from copies of them in another folder, dated
 # 2000-01-01 and with other modes, must be the same bytes. Given a
-# SOURCE_DATE_EPOCH, each member is dated by it.
+# SOURCE_DATE_EPOCH, each member is dated by it; its src/ holds only
+# VertexTables.h and the folder vertex_tables/.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DZIP_PROGRAM=...
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -69,3 +70,10 @@ foreach(member VertexTables/library.properties VertexTables/src/vertex_tables/sp
     message(FATAL_ERROR "${member} is dated ${time} UTC, not 2023-11-14 22:13:20")
   endif()
 endforeach()
+
+# The library format's layout: only the public header at src/'s top, the rest
+# in the folder below it.
+file(GLOB top RELATIVE ${WORK_DIR}/unpacked/VertexTables/src ${WORK_DIR}/unpacked/VertexTables/src/*)
+if(NOT top STREQUAL "VertexTables.h;vertex_tables")
+  message(FATAL_ERROR "the library's src/ holds ${top}, not VertexTables.h and vertex_tables/")
+endif()
