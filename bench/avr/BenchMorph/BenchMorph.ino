@@ -50,8 +50,9 @@ static unsigned timeCall(const short *from, const short *to, int n, int t, bool 
 }
 
 // A frame's calls in one window, counted from 0: a slow one may pass the
-// timer's 65535 once, which its overflow flag tells.
-static unsigned long timeLoop(const short *from, const short *to, int t) {
+// timer's 65535 once, which its overflow flag tells. A function of its own,
+// as a sketch's frame would be, not folded into setup's many values.
+static unsigned long __attribute__((noinline)) timeLoop(const short *from, const short *to, int t) {
   cli();
   TCNT1 = 0;
   TIFR1 = 1 << TOV1;
