@@ -14,15 +14,16 @@ set(mhz 16)
 
 execute_process(COMMAND ${SIMAVR} -m atmega328p -f ${mhz}000000 ${PROGRAM} TIMEOUT 300
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE output)
-if(NOT status EQUAL 0 OR NOT output MATCHES
-   "calls ([0-9]+) cycles ([0-9]+) slowest ([0-9]+) loops ([0-9]+) slowest ([0-9]+)")
+if(NOT status EQUAL 0 OR NOT output MATCHES "vertices ([0-9]+) calls ([0-9]+) cycles ([0-9]+) \
+slowest ([0-9]+) loops ([0-9]+) slowest ([0-9]+)")
   message(FATAL_ERROR "${PROGRAM} under simavr gave no timings (${status}):\n${output}")
 endif()
-set(calls ${CMAKE_MATCH_1})
-set(cycles ${CMAKE_MATCH_2})
-set(slowest ${CMAKE_MATCH_3})
-set(loops ${CMAKE_MATCH_4})
-set(slowest_loop ${CMAKE_MATCH_5})
+set(vertices ${CMAKE_MATCH_1})
+set(calls ${CMAKE_MATCH_2})
+set(cycles ${CMAKE_MATCH_3})
+set(slowest ${CMAKE_MATCH_4})
+set(loops ${CMAKE_MATCH_5})
+set(slowest_loop ${CMAKE_MATCH_6})
 
 # <variable> = <hundredths> / 100, written with two decimals.
 function(decimal variable hundredths)
@@ -34,7 +35,7 @@ function(decimal variable hundredths)
   set(${variable} ${whole}.${part} PARENT_SCOPE)
 endfunction()
 
-math(EXPR frames "${calls} / 357")
+math(EXPR frames "${calls} / ${vertices}")
 math(EXPR coordinate "(100 * ${cycles} + 3 * ${calls} / 2) / (3 * ${calls})")
 # Hundredths of a millisecond, each 10 * F cycles at F MHz.
 function(hundredths_ms variable cycles)
@@ -51,9 +52,9 @@ hundredths_ms(slowest_loop_text ${slowest_loop})
 math(EXPR ratio "(100 * ${coordinate} + 50 * ${floor}) / (100 * ${floor})")
 decimal(coordinate_text ${coordinate})
 decimal(ratio_text ${ratio})
-message("avr: ${coordinate_text} cycles a coordinate, a frame of 357 vertices in ${frame_text} ms "
+message("avr: ${coordinate_text} cycles a coordinate, a frame of ${vertices} vertices in ${frame_text} ms "
         "at ${mhz} MHz; floor ${floor} cycles a coordinate (${ratio_text} x the floor)")
 message("avr: ${frames} frames, four pairs at every step from 0 to 256, call to return: "
         "${frame} cycles a frame, the slowest ${slowest} (${slowest_text} ms)")
-message("avr: the same frames as a loop of 357 calls, arguments and loop included: ${loop} "
+message("avr: the same frames as a loop of ${vertices} calls, arguments and loop included: ${loop} "
         "cycles (${loop_text} ms), the slowest ${slowest_loop} (${slowest_loop_text} ms)")

@@ -6,7 +6,8 @@
 // frame of 357 calls as a plain loop makes them, arguments and loop
 // included. Prints one line, then sleeps with interrupts off, which ends a
 // run under simavr:
-//   calls <calls> cycles <sum> slowest <frame> loops <sum> slowest <frame>
+//   vertices <a frame's> calls <calls> cycles <sum> slowest <frame>
+//   loops <sum> slowest <frame>
 #include <VertexTables.h>
 #include <avr/interrupt.h>
 #include <avr/sleep.h>
@@ -96,7 +97,8 @@ void setup() {
       slowestLoop = max(slowestLoop, loop);
     }
   }
-  printCount(F("calls "), calls);
+  printCount(F("vertices "), VERTEX_TABLES_VERTICES);
+  printCount(F(" calls "), calls);
   printCount(F(" cycles "), sum);
   printCount(F(" slowest "), slowest);
   printCount(F(" loops "), loops);
