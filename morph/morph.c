@@ -1,7 +1,9 @@
 #include "morph.h"
 
-/* cc65 takes morph_6502.s instead, unless MORPH_PORTABLE asks for this. */
-#if defined(MORPH_PORTABLE) || !defined(__CC65__)
+/* Machines with code of their own: cc65's 6502 (morph_6502.s) and avr-gcc's
+   AVRs with a multiplier (morph_avr.S). MORPH_PORTABLE keeps this code there
+   too. */
+#if defined(MORPH_PORTABLE) || !(defined(__CC65__) || defined(__AVR_HAVE_MUL__))
 
 /* The product (to - from) * t reaches 122880 between the torus and the flat
    grid, far past the 32767 of a 16-bit int, so it is formed in long, which
@@ -26,5 +28,4 @@ void morph_table(short *out, const short *from, const short *to, size_t count, i
     out[i] = morph_blend(from[i], to[i], t);
   }
 }
-
 #endif

@@ -1,7 +1,8 @@
 # The Arduino library's zip, made from the tree's files and again from copies
 # in another folder, of another time and other modes, is the same bytes, its
 # members dated by SOURCE_DATE_EPOCH, with fixed modes and no extra fields,
-# LICENSE among them; library.properties names its version, avr and its headers.
+# LICENSE among them; library.properties names its version, avr and its
+# headers; its src/ holds only VertexTables.h and the folder vertex_tables/.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DZIP_PROGRAM=...
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -21,7 +22,8 @@ function(make folder tables zip)
     set(umask sh -c "umask 002 && exec \"$@\"" sh)
   endif()
   execute_process(COMMAND ${umask} ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
-                          -DMORPH_DIR=${folder}/morph -DTABLES_DIR=${tables}
+                          -DMORPH_DIR=${folder}/morph -DCHECK_DIR=${folder}/tests/morph
+                          -DTABLES_DIR=${tables}
                           -DLICENSE=${folder}/LICENSE -DVERSION=${arg_VERSION}
                           -DPROJECT_DIR=${PROJECT_DIR} -DZIP_PROGRAM=${ZIP_PROGRAM}
                           -DWORK_DIR=${zip}.work -DZIP=${zip}
@@ -37,8 +39,9 @@ endfunction()
 set(copy ${WORK_DIR}/a/copy/at/another/path)
 include(${PROJECT_DIR}/cmake/dated_copy.cmake)
 set(old "2000-01-01 00:00:00 UTC")
-vertex_tables_dated_copy(${PROJECT_DIR} ${copy} ${old} arduino morph LICENSE)
-vertex_tables_dated_copy(${TABLES_DIR} ${copy}/tables ${old} flat.h cylinder.h sphere.h torus.h)
+vertex_tables_dated_copy(${PROJECT_DIR} ${copy} ${old} arduino morph tests/morph LICENSE)
+vertex_tables_dated_copy(${TABLES_DIR} ${copy}/tables ${old} flat.h cylinder.h sphere.h torus.h
+                         vertex_tables.h)
 file(CHMOD_RECURSE ${copy} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
                            GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -59,7 +62,7 @@ make(${copy} ${copy}/tables ${WORK_DIR}/dated.zip)
 file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/dated.zip
                 WORKING_DIRECTORY ${WORK_DIR}/unpacked)
-foreach(member VertexTables/library.properties VertexTables/src/sphere.h VertexTables/examples)
+foreach(member VertexTables/library.properties VertexTables/src/vertex_tables/sphere.h VertexTables/examples)
   file(TIMESTAMP ${WORK_DIR}/unpacked/${member} time "%Y-%m-%d %H:%M:%S" UTC)
   if(NOT time STREQUAL "2023-11-14 22:13:20")
     message(FATAL_ERROR "${member} is dated ${time} UTC, not 2023-11-14 22:13:20")
@@ -163,3 +166,10 @@ foreach(header IN LISTS includes)
     message(FATAL_ERROR "library.properties includes ${header}, which src/ does not have")
   endif()
 endforeach()
+
+# The library format's layout: only the public header at src/'s top, the rest
+# in the folder below it.
+file(GLOB top RELATIVE ${WORK_DIR}/unpacked/VertexTables/src ${WORK_DIR}/unpacked/VertexTables/src/*)
+if(NOT top STREQUAL "VertexTables.h;vertex_tables")
+  message(FATAL_ERROR "the library's src/ holds ${top}, not VertexTables.h and vertex_tables/")
+endif()

@@ -1,9 +1,10 @@
 /* The four vertex tables for a sketch on an AVR board, kept in flash: an
    Arduino Uno's 2 KiB of RAM hold none of them, its 32 KiB of flash all four.
    Read them through vertexTablesRead, a coordinate at a time, and blend them
-   a vertex at a time with vertexTablesMorph. */
-#ifndef VERTEX_TABLES_H
-#define VERTEX_TABLES_H
+   a vertex at a time with vertexTablesMorph. Everything else of the library
+   sits in vertex_tables/. */
+#ifndef VERTEX_TABLES_ARDUINO_H
+#define VERTEX_TABLES_ARDUINO_H
 
 #include <avr/pgmspace.h>
 /* Here, so that morph.h's include of it, within extern "C", adds nothing. */
@@ -13,19 +14,19 @@
 extern "C" {
 #endif
 
-#include "morph.h"
+#include "vertex_tables/morph.h"
+/* The sizes alone: the arrays are in flash, under the names below. */
+#define VERTEX_TABLES_SIZES_ONLY
+#include "vertex_tables/vertex_tables.h"
 
-/* Every table holds x, y and z of 357 vertices, in the same grid order: vertex
-   n of one table sits where vertex n of every other does. */
-#define VERTEX_TABLES_VERTICES 357
-#define VERTEX_TABLES_LENGTH (3 * VERTEX_TABLES_VERTICES)
-
-/* In flash, defined from the headers by tables_in_flash.c: indexed as arrays
-   they would read RAM at the same addresses. */
-extern const short flat[VERTEX_TABLES_LENGTH] PROGMEM;
-extern const short cylinder[VERTEX_TABLES_LENGTH] PROGMEM;
-extern const short sphere[VERTEX_TABLES_LENGTH] PROGMEM;
-extern const short torus[VERTEX_TABLES_LENGTH] PROGMEM;
+/* Every table holds x, y and z of VERTEX_TABLES_VERTICES (357) vertices, in
+   the same grid order: vertex n of one table sits where vertex n of every
+   other does. In flash, defined from the headers by tables_in_flash.c:
+   indexed as arrays they would read RAM at the same addresses. */
+extern const short vertexTablesFlat[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short vertexTablesCylinder[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short vertexTablesSphere[VERTEX_TABLES_LENGTH] PROGMEM;
+extern const short vertexTablesTorus[VERTEX_TABLES_LENGTH] PROGMEM;
 
 /* Coordinate i, from 0 to VERTEX_TABLES_LENGTH - 1, of one of the tables. */
 short vertexTablesRead(const short *table, int i);

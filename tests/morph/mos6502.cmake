@@ -2,7 +2,7 @@
 # morph.6502.portable, the morph check with the portable C that cc65 takes
 # with MORPH_PORTABLE; morph.6502.every_blend.*, morph_6502.s against the
 # portable blend, built into the same program under other names, for every
-# blend of the tables (every_blend.c), one run for each table so that the
+# blend of the tables (every_blend_6502.c), one run for each table so that the
 # runs go side by side: each some 4 billion cycles, about 12 s of sim65.
 set(portable_program ${CMAKE_CURRENT_BINARY_DIR}/morph_check_portable.prg)
 set(portable_object ${CMAKE_CURRENT_BINARY_DIR}/mos6502/morph_portable.o)
@@ -12,7 +12,7 @@ set(portable_compile "")
 vertex_tables_cc65_compile(portable_compile ${morph_dir}/morph.c ${portable_object}
                            ${mos6502_options} -DMORPH_PORTABLE ${check_includes})
 morph_add_program(morph_check_6502_portable ${portable_program} NEEDS ${mos6502_needs}
-  MAIN ${check_dir}/all_tables.c
+  MAIN ${all_tables}
   COMMANDS ${portable_compile}
            COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${portable_program} ${portable_object}
                    ${check_objects}
@@ -29,7 +29,7 @@ set(every_blend_program ${CMAKE_CURRENT_BINARY_DIR}/every_blend.prg)
 set(every_blend_objects ${CMAKE_CURRENT_BINARY_DIR}/every_blend_6502)
 set(portable_names -DMORPH_PORTABLE -Dmorph_blend=portable_blend -Dmorph_table=portable_table)
 set(every_blend_compile COMMAND ${CMAKE_COMMAND} -E make_directory ${every_blend_objects})
-vertex_tables_cc65_compile(every_blend_compile ${check_dir}/every_blend.c
+vertex_tables_cc65_compile(every_blend_compile ${check_dir}/every_blend_6502.c
                            ${every_blend_objects}/every_blend.o ${mos6502_options} ${check_includes})
 vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph.c
                            ${every_blend_objects}/portable.o ${mos6502_options} ${check_includes}
@@ -37,7 +37,7 @@ vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph.c
 vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph_6502.s
                            ${every_blend_objects}/morph_6502.o -t sim6502)
 morph_add_program(morph_every_blend_6502 ${every_blend_program} NEEDS ${mos6502_needs}
-  MAIN ${check_dir}/every_blend.c ${morph_dir}/morph_6502.s
+  MAIN ${check_dir}/every_blend_6502.c ${morph_dir}/morph_6502.s
   COMMANDS
     ${every_blend_compile}
     COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${every_blend_program}

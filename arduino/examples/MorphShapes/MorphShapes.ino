@@ -42,7 +42,8 @@ void setup() {
 }
 
 void loop() {
-  static const short *const shapes[] = {flat, cylinder, sphere, torus};
+  static const short *const shapes[] = {vertexTablesFlat, vertexTablesCylinder, vertexTablesSphere,
+                                        vertexTablesTorus};
   static const char *const names[] = {"flat grid", "cylinder", "sphere", "torus"};
   const int count = sizeof shapes / sizeof shapes[0];
 

@@ -1,0 +1,60 @@
+# Runs BenchMorph under simavr at 16 MHz and prints what one call of
+# vertexTablesMorph costs, a coordinate and a frame of 357 vertices, beside
+# the floor.
+#   cmake -DSIMAVR=<simavr> -DPROGRAM=<BenchMorph.elf> -P report.cmake
+cmake_minimum_required(VERSION 3.25)
+# The floor, a coordinate, in cycles of the AVR instruction set manual: its
+# two bytes of each table by lpm (4 x 3), the difference (sub, sbc: 2), the
+# two 8 x 8 products (2 mul: 4), joined to the first coordinate (add, adc,
+# add, adc: 4), the sign tested (brlt: 1) and the result stored (2 st: 4),
+# 27 cycles; where to < from, the difference negated (neg, neg, sbc: 3) and
+# the branch taken (1 more), 31. Half of each: 29.
+set(floor 29)
+set(mhz 16)
+
+execute_process(COMMAND ${SIMAVR} -m atmega328p -f ${mhz}000000 ${PROGRAM} TIMEOUT 300
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE output)
+if(NOT status EQUAL 0 OR NOT output MATCHES "vertices ([0-9]+) calls ([0-9]+) cycles ([0-9]+) \
+slowest ([0-9]+) loops ([0-9]+) slowest ([0-9]+)")
+  message(FATAL_ERROR "${PROGRAM} under simavr gave no timings (${status}):\n${output}")
+endif()
+set(vertices ${CMAKE_MATCH_1})
+set(calls ${CMAKE_MATCH_2})
+set(cycles ${CMAKE_MATCH_3})
+set(slowest ${CMAKE_MATCH_4})
+set(loops ${CMAKE_MATCH_5})
+set(slowest_loop ${CMAKE_MATCH_6})
+
+# <variable> = <hundredths> / 100, written with two decimals.
+function(decimal variable hundredths)
+  math(EXPR whole "${hundredths} / 100")
+  math(EXPR part "${hundredths} % 100")
+  if(part LESS 10)
+    set(part 0${part})
+  endif()
+  set(${variable} ${whole}.${part} PARENT_SCOPE)
+endfunction()
+
+math(EXPR frames "${calls} / ${vertices}")
+math(EXPR coordinate "(100 * ${cycles} + 3 * ${calls} / 2) / (3 * ${calls})")
+# Hundredths of a millisecond, each 10 * F cycles at F MHz.
+function(hundredths_ms variable cycles)
+  math(EXPR value "(${cycles} + 5 * ${mhz}) / (10 * ${mhz})")
+  decimal(text ${value})
+  set(${variable} ${text} PARENT_SCOPE)
+endfunction()
+math(EXPR frame "${cycles} / ${frames}")
+math(EXPR loop "${loops} / ${frames}")
+hundredths_ms(frame_text ${frame})
+hundredths_ms(slowest_text ${slowest})
+hundredths_ms(loop_text ${loop})
+hundredths_ms(slowest_loop_text ${slowest_loop})
+math(EXPR ratio "(100 * ${coordinate} + 50 * ${floor}) / (100 * ${floor})")
+decimal(coordinate_text ${coordinate})
+decimal(ratio_text ${ratio})
+message("avr: ${coordinate_text} cycles a coordinate, a frame of ${vertices} vertices in ${frame_text} ms "
+        "at ${mhz} MHz; floor ${floor} cycles a coordinate (${ratio_text} x the floor)")
+message("avr: ${frames} frames, four pairs at every step from 0 to 256, call to return: "
+        "${frame} cycles a frame, the slowest ${slowest} (${slowest_text} ms)")
+message("avr: the same frames as a loop of ${vertices} calls, arguments and loop included: ${loop} "
+        "cycles (${loop_text} ms), the slowest ${slowest_loop} (${slowest_loop_text} ms)")
