@@ -1,5 +1,9 @@
 #include "morph.h"
 
+/* SDCC for the Z80 takes morph_z80.s in place of what follows, unless told
+   MORPH_PORTABLE. */
+#if defined(MORPH_PORTABLE) || !(defined(__SDCC_z80))
+
 /* The product (to - from) * t reaches 122880 between the torus and the flat
    grid, far past the 32767 of a 16-bit int, so it is formed in long, which
    holds it for any two shorts. C89 lets a compiler round a quotient with a
@@ -23,3 +27,5 @@ void morph_table(short *out, const short *from, const short *to, size_t count, i
     out[i] = morph_blend(from[i], to[i], t);
   }
 }
+
+#endif

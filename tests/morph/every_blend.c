@@ -1,0 +1,48 @@
+/* Every blend that morph_table makes of the tables: for each ordered pair of
+   two different tables and each step t from 0 to 256, a digest of the 1071
+   blended coordinates, one line each. Built natively with the portable
+   blend, whose lines are the expected ones, and for a machine with its own
+   blend code, which must print the same. C89. */
+#include <stdio.h>
+
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+#include "vertex_tables.h"
+
+#include "morph.h"
+
+static short blended[VERTEX_TABLES_LENGTH];
+
+/* Two sums modulo 2^16, of the coordinates and of the sums so far: a wrong
+   value changes the first, values in the wrong places the second. */
+static void print_digest(const char *from_name, const char *to_name, int t) {
+  unsigned short sum = 0, sum_of_sums = 0;
+  size_t i;
+
+  for (i = 0; i < VERTEX_TABLES_LENGTH; ++i) {
+    sum = (unsigned short)(sum + (unsigned short)blended[i]);
+    sum_of_sums = (unsigned short)(sum_of_sums + sum);
+  }
+  printf("%s to %s at %d: %u %u\n", from_name, to_name, t, (unsigned)sum, (unsigned)sum_of_sums);
+}
+
+int main(void) {
+  static const char *const names[] = {"flat", "cylinder", "sphere", "torus"};
+  static const short *const tables[] = {flat, cylinder, sphere, torus};
+  int from, to, t;
+
+  for (from = 0; from < 4; ++from) {
+    for (to = 0; to < 4; ++to) {
+      if (to == from) {
+        continue;
+      }
+      for (t = 0; t <= MORPH_STEPS; ++t) {
+        morph_table(blended, tables[from], tables[to], VERTEX_TABLES_LENGTH, t);
+        print_digest(names[from], names[to], t);
+      }
+    }
+  }
+  return 0;
+}

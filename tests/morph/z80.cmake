@@ -1,0 +1,97 @@
+# The Z80 with SDCC, a compiler whose int has 16 bits, run under sz80
+# (ucsim's Z80 simulator, Debian's sdcc-ucsim): the morph check, the blend's
+# cases and every blend of the tables, each with the blend SDCC takes from
+# morph/ (morph.c and morph_z80.s) and the first two with morph.c's portable
+# C as well. Included from this folder's CMakeLists.txt.
+find_program(VERTEX_TABLES_SDCC sdcc)
+find_program(VERTEX_TABLES_SDASZ80 sdasz80)
+find_program(VERTEX_TABLES_SZ80 sz80)
+set(z80_needs VERTEX_TABLES_SDCC VERTEX_TABLES_SDASZ80 VERTEX_TABLES_SZ80)
+set(z80_install "sdcc and sdcc-ucsim")
+set(z80_options -mz80 --std-c89)
+if(CMAKE_COMPILE_WARNING_AS_ERROR)
+  list(APPEND z80_options --Werror)
+endif()
+
+# Builds z80/NAME.ihx from SOURCES, morph.c and the sz80 output, with
+# morph_z80.s, or with morph.c's portable C where PORTABLE is given.
+function(morph_add_z80_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "SOURCES")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/z80/${name})
+  set(options ${z80_options} ${check_includes})
+  set(sources ${arg_SOURCES} ${morph_dir}/morph.c ${check_dir}/z80_output.c)
+  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir})
+  set(objects "")
+  if(arg_PORTABLE)
+    list(APPEND options -DMORPH_PORTABLE)
+  else()
+    list(APPEND commands COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${dir}/morph_z80.rel
+                                 ${morph_dir}/morph_z80.s)
+    list(APPEND objects ${dir}/morph_z80.rel)
+  endif()
+  foreach(source IN LISTS sources)
+    get_filename_component(object ${source} NAME_WE)
+    list(APPEND commands COMMAND ${VERTEX_TABLES_SDCC} ${options} -c -o ${dir}/${object}.rel
+                                 ${source})
+    list(APPEND objects ${dir}/${object}.rel)
+  endforeach()
+  morph_add_program(morph_z80_${name} ${dir}.ihx NEEDS ${z80_needs}
+    MAIN ${arg_SOURCES} ${morph_dir}/morph_z80.s ${check_dir}/z80_output.c
+    COMMANDS ${commands} COMMAND ${VERTEX_TABLES_SDCC} -mz80 -o ${dir}.ihx ${objects}
+    COMMENT "Building ${name} for the Z80 with SDCC")
+endfunction()
+
+# The blend's cases, natively too, which shows the expected lines right
+# where the compiler is.
+set(cases_expected ${expected_dir}/cases.txt)
+add_custom_command(
+  OUTPUT ${cases_expected}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${check_dir}/blend_cases.c -DOUTPUT=${cases_expected}
+          -P ${check_dir}/blend_cases.cmake
+  DEPENDS ${check_dir}/blend_cases.c ${check_dir}/blend_cases.cmake
+  COMMENT "Computing the blend's cases"
+  VERBATIM)
+add_custom_target(morph_cases_expected ALL DEPENDS ${cases_expected})
+add_executable(morph_cases_native blend_cases.c ${morph_dir}/morph.c)
+target_include_directories(morph_cases_native PRIVATE ${morph_dir})
+set_target_properties(morph_cases_native PROPERTIES
+  C_STANDARD 90 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_compile_options(morph_cases_native PRIVATE
+  $<$<C_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -pedantic>)
+morph_add_check(native.cases MACHINE native PROGRAM $<TARGET_FILE:morph_cases_native>
+  EXPECTED cases)
+
+# Every blend's expected digests come from the portable blend built here.
+add_executable(morph_every_blend_native every_blend.c ${morph_dir}/morph.c)
+target_include_directories(morph_every_blend_native PRIVATE ${morph_dir})
+target_link_libraries(morph_every_blend_native PRIVATE vertex_tables::headers)
+set_target_properties(morph_every_blend_native PROPERTIES
+  C_STANDARD 90 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_compile_options(morph_every_blend_native PRIVATE
+  $<$<C_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -pedantic>)
+target_compile_definitions(morph_every_blend_native PRIVATE MORPH_PORTABLE)
+
+set(z80_dir ${CMAKE_CURRENT_BINARY_DIR}/z80)
+foreach(suffix IN ITEMS "" _portable)
+  set(portable "")
+  if(suffix)
+    set(portable PORTABLE)
+  endif()
+  string(REPLACE "_" "." test_suffix "${suffix}")
+  morph_add_z80_program(check${suffix} ${portable}
+    SOURCES ${check_dir}/morph_check.c ${check_dir}/all_tables.c)
+  morph_add_check(z80${test_suffix} MACHINE z80 PROGRAM ${z80_dir}/check${suffix}.ihx
+    RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+    EXPECTED ${tables} ${pairs} limits)
+  morph_add_z80_program(cases${suffix} ${portable} SOURCES ${check_dir}/blend_cases.c)
+  morph_add_check(z80${test_suffix}.cases MACHINE z80 PROGRAM ${z80_dir}/cases${suffix}.ihx
+    RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+    EXPECTED cases)
+endforeach()
+
+# 3084 frames of 1071 coordinates, about two thousand million T-states: half a
+# minute here.
+morph_add_z80_program(every_blend SOURCES ${check_dir}/every_blend.c)
+morph_add_check(z80.every_blend MACHINE z80 PROGRAM ${z80_dir}/every_blend.ihx
+  RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+  REFERENCE $<TARGET_FILE:morph_every_blend_native> TIMEOUT 180)
