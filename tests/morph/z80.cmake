@@ -24,10 +24,6 @@ function(morph_add_z80_program name)
   set(objects "")
   if(arg_PORTABLE)
     list(APPEND options -DMORPH_PORTABLE)
-  else()
-    list(APPEND commands COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${dir}/morph_z80.rel
-                                 ${morph_dir}/morph_z80.s)
-    list(APPEND objects ${dir}/morph_z80.rel)
   endif()
   foreach(source IN LISTS sources)
     get_filename_component(object ${source} NAME_WE)
@@ -35,6 +31,13 @@ function(morph_add_z80_program name)
                                  ${source})
     list(APPEND objects ${dir}/${object}.rel)
   endforeach()
+  # Linked last, so that the other objects' data come first and its table of
+  # products does not start on a page boundary, which its code must find.
+  if(NOT arg_PORTABLE)
+    list(APPEND commands COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${dir}/morph_z80.rel
+                                 ${morph_dir}/morph_z80.s)
+    list(APPEND objects ${dir}/morph_z80.rel)
+  endif()
   morph_add_program(morph_z80_${name} ${dir}.ihx NEEDS ${z80_needs}
     MAIN ${arg_SOURCES} ${morph_dir}/morph_z80.s ${check_dir}/z80_output.c
     COMMANDS ${commands} COMMAND ${VERTEX_TABLES_SDCC} -mz80 -o ${dir}.ihx ${objects}
