@@ -27,7 +27,7 @@ morph_products:
 	.area	_CODE
 
 ; short morph_blend(int from, int to, int t), any t: a 16 x 16 bit
-; multiplication, about 1,300 T-states.
+; multiplication, about 1,500 T-states.
 _morph_blend::
 	pop	bc			; the return address
 	ex	(sp),hl			; t; from in its place

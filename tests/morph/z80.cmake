@@ -3,44 +3,23 @@
 # cases and every blend of the tables, each with the blend SDCC takes from
 # morph/ (morph.c and morph_z80.s) and the first two with morph.c's portable
 # C as well. Included from this folder's CMakeLists.txt.
-find_program(VERTEX_TABLES_SDCC sdcc)
-find_program(VERTEX_TABLES_SDASZ80 sdasz80)
-find_program(VERTEX_TABLES_SZ80 sz80)
-set(z80_needs VERTEX_TABLES_SDCC VERTEX_TABLES_SDASZ80 VERTEX_TABLES_SZ80)
-set(z80_install "sdcc and sdcc-ucsim")
-set(z80_options -mz80 --std-c89)
-if(CMAKE_COMPILE_WARNING_AS_ERROR)
-  list(APPEND z80_options --Werror)
-endif()
+include(${PROJECT_SOURCE_DIR}/cmake/z80_tools.cmake)
 
-# Builds z80/NAME.ihx from SOURCES, morph.c and the sz80 output, with
-# morph_z80.s, or with morph.c's portable C where PORTABLE is given.
+# Builds z80/NAME.ihx from SOURCES, the blend and the sz80 output, with
+# morph_z80.s or, where PORTABLE is given, morph.c's portable C.
 function(morph_add_z80_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "SOURCES")
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/z80/${name})
-  set(options ${z80_options} ${check_includes})
-  set(sources ${arg_SOURCES} ${morph_dir}/morph.c ${check_dir}/z80_output.c)
-  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir})
-  set(objects "")
+  set(portable "")
   if(arg_PORTABLE)
-    list(APPEND options -DMORPH_PORTABLE)
+    set(portable PORTABLE)
   endif()
-  foreach(source IN LISTS sources)
-    get_filename_component(object ${source} NAME_WE)
-    list(APPEND commands COMMAND ${VERTEX_TABLES_SDCC} ${options} -c -o ${dir}/${object}.rel
-                                 ${source})
-    list(APPEND objects ${dir}/${object}.rel)
-  endforeach()
-  # Linked last, so that the other objects' data come first and its table of
-  # products does not start on a page boundary, which its code must find.
-  if(NOT arg_PORTABLE)
-    list(APPEND commands COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${dir}/morph_z80.rel
-                                 ${morph_dir}/morph_z80.s)
-    list(APPEND objects ${dir}/morph_z80.rel)
-  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/z80/${name})
+  vertex_tables_z80_commands(commands ${dir}.ihx ${portable} DIR ${dir}
+    SOURCES ${arg_SOURCES} ${check_dir}/z80_output.c OPTIONS ${check_includes})
   morph_add_program(morph_z80_${name} ${dir}.ihx NEEDS ${z80_needs}
     MAIN ${arg_SOURCES} ${morph_dir}/morph_z80.s ${check_dir}/z80_output.c
-    COMMANDS ${commands} COMMAND ${VERTEX_TABLES_SDCC} -mz80 -o ${dir}.ihx ${objects}
+         ${PROJECT_SOURCE_DIR}/cmake/z80_tools.cmake
+    COMMANDS ${commands}
     COMMENT "Building ${name} for the Z80 with SDCC")
 endfunction()
 
