@@ -71,8 +71,7 @@ foreach(suffix IN ITEMS "" _portable)
     EXPECTED cases)
 endforeach()
 
-# 3084 frames of 1071 coordinates, about two thousand million T-states: half a
-# minute here.
+# 3204 frames of 1071 coordinates, about 2,400 million T-states: 35 s here.
 morph_add_z80_program(every_blend SOURCES ${check_dir}/every_blend.c)
 morph_add_check(z80.every_blend MACHINE z80 PROGRAM ${z80_dir}/every_blend.ihx
   RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
