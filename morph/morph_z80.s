@@ -18,9 +18,10 @@
 	.globl	_morph_table
 
 	.area	_DATA
-; x * t for x from 0 to 255, for the t of the last morph_table call: the high
-; bytes on one page (256-byte aligned, so that a byte indexes it), the low
-; bytes on the next. Two whole pages lie somewhere in 767 bytes.
+; x * t for x from 0 to 255, for the t of the last morph_table call, which
+; makes morph_table not reentrant: the high bytes on one page (256-byte
+; aligned, so that a byte indexes it), the low bytes on the next. Two whole
+; pages lie somewhere in 767 bytes.
 morph_products:
 	.ds	767
 
