@@ -1,9 +1,10 @@
 #include "morph.h"
 
-/* Machines with code of their own: cc65's 6502 (morph_6502.s) and avr-gcc's
-   AVRs with a multiplier (morph_avr.S). MORPH_PORTABLE keeps this code there
-   too. */
-#if defined(MORPH_PORTABLE) || !(defined(__CC65__) || defined(__AVR_HAVE_MUL__))
+/* Machines with code of their own: cc65's 6502 (morph_6502.s), avr-gcc's
+   AVRs with a multiplier (morph_avr.S) and SDCC's Z80 (morph_z80.s).
+   MORPH_PORTABLE keeps this code there too. */
+#if defined(MORPH_PORTABLE) || \
+    !(defined(__CC65__) || defined(__AVR_HAVE_MUL__) || defined(__SDCC_z80))
 
 /* The product (to - from) * t reaches 122880 between the torus and the flat
    grid, far past the 32767 of a 16-bit int, so it is formed in long, which

@@ -1,0 +1,58 @@
+# Prints what one frame of morph_table costs on the Z80, as sz80 counts the
+# T-states between the two calls of bench_mark in each program: first the
+# blend that SDCC takes from morph/ (morph_z80.s), beside the floor, then
+# morph.c's portable C.
+#   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx> -DWORK_DIR=<folder>
+#         -P run_bench.cmake
+# The floor is what a blend of a coordinate does besides its product, in the
+# fewest T-states the Zilog manual gives, through register pointers and with
+# interrupts left as they are: the two coordinates read a byte at a time and
+# subtracted as they are read (ld a,(de) 7, sub (hl) 7, then ld a,(de) 7,
+# sbc a,(hl) 7), the result written (ld (bc),a 7, twice) and the three
+# pointers stepped for each byte (inc 6, six times): 78, with no loop
+# control. morph_z80.s is to take no more than 400 T-states a coordinate.
+cmake_minimum_required(VERSION 3.25)
+set(coordinates 1071)
+set(vertices 357)
+set(floor 78)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(programs ${PROGRAMS})
+foreach(program IN LISTS programs)
+  # bench_mark's address, from the linker's map beside the program.
+  string(REGEX REPLACE "[.]ihx$" ".map" map ${program})
+  file(STRINGS ${map} mark REGEX "^ *[0-9A-F]+ +_bench_mark ")
+  if(NOT mark MATCHES "^ *([0-9A-F]+) ")
+    message(FATAL_ERROR "${map} does not give _bench_mark's address")
+  endif()
+  file(WRITE ${WORK_DIR}/commands.txt "break 0x${CMAKE_MATCH_1}\nrun\nrun\nrun\nkill\n")
+  execute_process(COMMAND ${SZ80} -b ${program} INPUT_FILE ${WORK_DIR}/commands.txt
+                  TIMEOUT 60 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  string(REGEX MATCHALL "Simulated [0-9]+ ticks" runs "${log}")
+  list(LENGTH runs count)
+  if(NOT status EQUAL 0 OR count LESS 2)
+    message(FATAL_ERROR "sz80 did not stop twice at bench_mark in ${program}:\n${log}")
+  endif()
+  # The second run is from one mark to the next.
+  list(GET runs 1 run)
+  string(REGEX REPLACE "[^0-9]" "" ticks "${run}")
+  math(EXPR per_coordinate "(${ticks} + ${coordinates} / 2) / ${coordinates}")
+  # A frame's time at 3.58 MHz, in tenths of a millisecond.
+  math(EXPR tenths "(${ticks} * 100 + 17900) / 35800")
+  math(EXPR ms "${tenths} / 10")
+  math(EXPR tenth "${tenths} % 10")
+  set(frame "a frame of ${vertices} vertices in ${ms}.${tenth} ms at 3.58 MHz")
+  if(program MATCHES "portable")
+    message("z80, morph.c's portable C: ${per_coordinate} T-states a coordinate, ${frame}")
+  else()
+    math(EXPR ratio "(${per_coordinate} * 10 + ${floor} / 2) / ${floor}")
+    math(EXPR ratio_whole "${ratio} / 10")
+    math(EXPR ratio_tenth "${ratio} % 10")
+    message("z80: ${per_coordinate} T-states a coordinate, ${frame}; floor ${floor} T-states a"
+            " coordinate (${ratio_whole}.${ratio_tenth} x the floor)")
+    if(per_coordinate GREATER 400)
+      message(FATAL_ERROR "morph_z80.s takes over 400 T-states a coordinate")
+    endif()
+  endif()
+endforeach()

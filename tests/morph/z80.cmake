@@ -1,0 +1,78 @@
+# The Z80 with SDCC, a compiler whose int has 16 bits, run under sz80
+# (ucsim's Z80 simulator, Debian's sdcc-ucsim): the morph check, the blend's
+# cases and every blend of the tables, each with the blend SDCC takes from
+# morph/ (morph.c and morph_z80.s) and the first two with morph.c's portable
+# C as well. Included from this folder's CMakeLists.txt.
+include(${PROJECT_SOURCE_DIR}/cmake/z80_tools.cmake)
+
+# Builds z80/NAME.ihx from SOURCES, the blend and the sz80 output, with
+# morph_z80.s or, where PORTABLE is given, morph.c's portable C.
+function(morph_add_z80_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "SOURCES")
+  set(portable "")
+  if(arg_PORTABLE)
+    set(portable PORTABLE)
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/z80/${name})
+  vertex_tables_z80_commands(commands ${dir}.ihx ${portable} DIR ${dir}
+    SOURCES ${arg_SOURCES} ${check_dir}/z80_output.c OPTIONS ${check_includes})
+  morph_add_program(morph_z80_${name} ${dir}.ihx NEEDS ${z80_needs}
+    MAIN ${arg_SOURCES} ${morph_dir}/morph_z80.s ${check_dir}/z80_output.c
+         ${PROJECT_SOURCE_DIR}/cmake/z80_tools.cmake
+    COMMANDS ${commands}
+    COMMENT "Building ${name} for the Z80 with SDCC")
+endfunction()
+
+# The blend's cases, natively too, which shows the expected lines right
+# where the compiler is.
+set(cases_expected ${expected_dir}/cases.txt)
+add_custom_command(
+  OUTPUT ${cases_expected}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${check_dir}/blend_cases.c -DOUTPUT=${cases_expected}
+          -P ${check_dir}/blend_cases.cmake
+  DEPENDS ${check_dir}/blend_cases.c ${check_dir}/blend_cases.cmake
+  COMMENT "Computing the blend's cases"
+  VERBATIM)
+add_custom_target(morph_cases_expected ALL DEPENDS ${cases_expected})
+add_executable(morph_cases_native blend_cases.c ${morph_dir}/morph.c)
+target_include_directories(morph_cases_native PRIVATE ${morph_dir})
+set_target_properties(morph_cases_native PROPERTIES
+  C_STANDARD 90 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_compile_options(morph_cases_native PRIVATE
+  $<$<C_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -pedantic>)
+morph_add_check(native.cases MACHINE native PROGRAM $<TARGET_FILE:morph_cases_native>
+  EXPECTED cases)
+
+# Every blend's expected digests come from the portable blend built here.
+add_executable(morph_every_blend_native every_blend_z80.c ${morph_dir}/morph.c)
+target_include_directories(morph_every_blend_native PRIVATE ${morph_dir})
+target_link_libraries(morph_every_blend_native PRIVATE vertex_tables::headers)
+set_target_properties(morph_every_blend_native PROPERTIES
+  C_STANDARD 90 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_compile_options(morph_every_blend_native PRIVATE
+  $<$<C_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -pedantic>)
+target_compile_definitions(morph_every_blend_native PRIVATE MORPH_PORTABLE)
+
+set(z80_dir ${CMAKE_CURRENT_BINARY_DIR}/z80)
+foreach(suffix IN ITEMS "" _portable)
+  set(portable "")
+  if(suffix)
+    set(portable PORTABLE)
+  endif()
+  string(REPLACE "_" "." test_suffix "${suffix}")
+  morph_add_z80_program(check${suffix} ${portable}
+    SOURCES ${check_dir}/morph_check.c ${check_dir}/check_output.c ${ram_sources})
+  morph_add_check(z80${test_suffix} MACHINE z80 PROGRAM ${z80_dir}/check${suffix}.ihx
+    RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+    EXPECTED ${tables} ${pairs} limits)
+  morph_add_z80_program(cases${suffix} ${portable} SOURCES ${check_dir}/blend_cases.c)
+  morph_add_check(z80${test_suffix}.cases MACHINE z80 PROGRAM ${z80_dir}/cases${suffix}.ihx
+    RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+    EXPECTED cases)
+endforeach()
+
+# 3204 frames of 1071 coordinates, about 2,400 million T-states: 35 s here.
+morph_add_z80_program(every_blend SOURCES ${check_dir}/every_blend_z80.c)
+morph_add_check(z80.every_blend MACHINE z80 PROGRAM ${z80_dir}/every_blend.ihx
+  RUNNER ${VERTEX_TABLES_SZ80} NEEDS ${z80_needs} INSTALL ${z80_install}
+  REFERENCE $<TARGET_FILE:morph_every_blend_native> TIMEOUT 180)
