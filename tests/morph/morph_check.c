@@ -28,14 +28,18 @@ static void check_pair(int from, int to, void (*print)(const char *line)) {
   int vertices = (int)(check_size(from) / (3 * sizeof(short)));
   int s, n, c;
   short xyz[3];
-  long sum;
+  long sum, weight;
 
   for (s = 0; s < (int)(sizeof steps / sizeof steps[0]); ++s) {
     sum = 0;
+    /* A long of its own, not 3L * n: SDCC 4.2 forms that product of an int
+       widened to long with ___mulsint2slong, which takes n as negative
+       where its low byte's top bit is set. */
+    weight = 0;
     for (n = 0; n < vertices; ++n) {
       check_vertex(from, to, n, steps[s], xyz);
       for (c = 0; c < 3; ++c) {
-        sum += (3L * n + c + 1) * xyz[c];
+        sum += ++weight * xyz[c];
       }
     }
     sprintf(line, "%s to %s at %d: %ld", check_chain[from], check_chain[to], steps[s], sum);
