@@ -66,18 +66,41 @@ static void clear_palette(void) {
   }
 }
 
-/* Both wire entries take the frame's colour: the last frame's pixels, still
-   being erased, show in it too. */
-static void set_wire_colour(const struct frame *f) {
+/* Palette entries WIRE_FIRST to WIRE_BOTH: the two wire entries, then the
+   one of pixels in both frames. */
+static void set_wire_entries(const unsigned char *first, const unsigned char *second,
+                             const unsigned char *both) {
+  const unsigned char *colours[3];
   int entry;
   int channel;
 
+  colours[0] = first;
+  colours[1] = second;
+  colours[2] = both;
   port_out(DAC_WRITE_INDEX, WIRE_FIRST);
-  for (entry = 0; entry < 2; ++entry) {
+  for (entry = 0; entry < 3; ++entry) {
     for (channel = 0; channel < 3; ++channel) {
-      port_out(DAC_DATA, f->colour[channel]);
+      port_out(DAC_DATA, colours[entry][channel]);
     }
   }
+}
+
+static const unsigned char black[3] = {0, 0, 0};
+
+/* A frame drawn alone: both wire entries in its colour. */
+static void set_wire_colour(const struct frame *f) {
+  set_wire_entries(f->colour, f->colour, black);
+}
+
+/* The loop's frame f shown at once, at a retrace: its entry and WIRE_BOTH
+   take its colour, and the other entry, which the last frame alone holds and
+   the next is drawn in, goes black. Drawn while black, a frame never shows
+   half drawn, and the last one's pixels, erased after, go from black to
+   black or from WIRE_BOTH to f's entry, both in f's colour. */
+static void show_frame(const struct frame *f) {
+  int own_first = f->wire == WIRE_FIRST;
+
+  set_wire_entries(own_first ? f->colour : black, own_first ? black : f->colour, f->colour);
 }
 
 /* Waits for the start of the next vertical retrace. */
@@ -111,13 +134,11 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
     unsigned int *list = pixels->list[n % 2];
 
     frame_make(current, list, n, tables, camera);
+    video_draw(list, current->pixel_count, current->wire);
     if (!free_running) {
       wait_retrace();
     }
-    set_wire_colour(current);
-    /* The new frame first, then the last erased where it did not draw over
-       it: no pixel that both frames light is ever black. */
-    video_draw(list, current->pixel_count, current->wire);
+    show_frame(current);
     video_erase(pixels->list[(n + 1) % 2], last_count, last_wire);
     last_count = current->pixel_count;
     last_wire = current->wire;
@@ -130,6 +151,8 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
   if (frames == 0) {
     getch();
   }
+  /* The last frame alone on the screen, as MORPH n draws it. */
+  set_wire_colour(current);
 }
 
 /* The screen, palette included, as FRAME.PCX; 0 if it could not be written. */
@@ -281,58 +304,46 @@ _port_out:
   pop bp
   ret
 
-! video_draw(pixels, count, entry): each listed pixel set to the entry.
+! video_draw(pixels, count, entry): the entry's bit set in each listed
+! pixel; video_erase: cleared. 4 instructions a pixel.
   export _video_draw
 _video_draw:
+  mov ax,#draw_pixels
+  jmp video_pixels
+  export _video_erase
+_video_erase:
+  mov ax,#erase_pixels
+video_pixels:
   push bp
   mov bp,sp
   push si
   push es
-  mov ax,#$A000
-  mov es,ax
+  mov bx,#VIDEO_SEGMENT
+  mov es,bx
   mov si,[bp+4]
   mov cx,[bp+6]
-  mov al,[bp+8]
-  jcxz draw_done
-draw_next:
-  mov bx,[si]
-  add si,#2
-  seg es
-  mov [bx],al
-  loop draw_next
-draw_done:
+  mov dl,[bp+8]
+  mov dh,dl
+  not dh
+  jcxz pixels_done
+  call ax
+pixels_done:
   pop es
   pop si
   pop bp
   ret
-
-! video_erase(pixels, count, entry): each listed pixel that still has the
-! entry cleared.
-  export _video_erase
-_video_erase:
-  push bp
-  mov bp,sp
-  push si
-  push es
-  mov ax,#$A000
-  mov es,ax
-  mov si,[bp+4]
-  mov cx,[bp+6]
-  mov al,[bp+8]
-  jcxz erase_done
-erase_next:
-  mov bx,[si]
-  add si,#2
+draw_pixels:
+  lodsw
+  mov bx,ax
   seg es
-  cmp [bx],al
-  jne erase_kept
+  or [bx],dl
+  loop draw_pixels
+  ret
+erase_pixels:
+  lodsw
+  mov bx,ax
   seg es
-  mov byte [bx],#0
-erase_kept:
-  loop erase_next
-erase_done:
-  pop es
-  pop si
-  pop bp
+  and [bx],dh
+  loop erase_pixels
   ret
 #endasm
