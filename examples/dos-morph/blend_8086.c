@@ -7,6 +7,8 @@
 #include "frame.h"
 #include "morph.h"
 
+/* Built where DOS_MORPH_8086 is defined, in place of the portable code. */
+#ifdef DOS_MORPH_8086
 /* clang-format off */
 #asm
   .data
@@ -53,3 +55,4 @@ bl_toward_zero:
   pop bp
   ret
 #endasm
+#endif

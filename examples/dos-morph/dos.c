@@ -27,8 +27,8 @@
 #include "pcx.h"
 #include "schedule.h"
 #include "sine.h"
+#include "video.h"
 
-#define VIDEO_SEGMENT 0xA000
 #define DAC_READ_INDEX 0x3C7
 #define DAC_WRITE_INDEX 0x3C8
 #define DAC_DATA 0x3C9
@@ -37,12 +37,6 @@
 /* The BIOS clock: a count at 0040:006C that grows 18.2065 times a second. */
 #define BIOS_SEGMENT 0x40
 #define BIOS_TICKS 0x6C
-
-/* In assembly, at the end. */
-int port_in(unsigned int port);
-void port_out(unsigned int port, int value);
-void video_draw(const unsigned int *pixels, int count, int entry);
-void video_erase(const unsigned int *pixels, int count, int entry);
 
 /* The last frame's pixels and the next one's, each list in turn. */
 struct pixel_lists {
@@ -278,72 +272,3 @@ int main(int argc, char **argv) {
   }
   return 0;
 }
-
-/* bcc's calling convention: arguments on the stack from [bp+4], the result
-   in ax; si and di are the caller's. */
-/* clang-format off */
-#asm
-  .text
-  export _port_in
-_port_in:
-  push bp
-  mov bp,sp
-  mov dx,[bp+4]
-  in al,dx
-  xor ah,ah
-  pop bp
-  ret
-
-  export _port_out
-_port_out:
-  push bp
-  mov bp,sp
-  mov dx,[bp+4]
-  mov al,[bp+6]
-  out dx,al
-  pop bp
-  ret
-
-! video_draw(pixels, count, entry): the entry's bit set in each listed
-! pixel; video_erase: cleared. 4 instructions a pixel.
-  export _video_draw
-_video_draw:
-  mov ax,#draw_pixels
-  jmp video_pixels
-  export _video_erase
-_video_erase:
-  mov ax,#erase_pixels
-video_pixels:
-  push bp
-  mov bp,sp
-  push si
-  push es
-  mov bx,#VIDEO_SEGMENT
-  mov es,bx
-  mov si,[bp+4]
-  mov cx,[bp+6]
-  mov dl,[bp+8]
-  mov dh,dl
-  not dh
-  jcxz pixels_done
-  call ax
-pixels_done:
-  pop es
-  pop si
-  pop bp
-  ret
-draw_pixels:
-  lodsw
-  mov bx,ax
-  seg es
-  or [bx],dl
-  loop draw_pixels
-  ret
-erase_pixels:
-  lodsw
-  mov bx,ax
-  seg es
-  and [bx],dh
-  loop erase_pixels
-  ret
-#endasm

@@ -4,6 +4,8 @@
    on and only a chain's first vertex is multiplied out. */
 #include "lines.h"
 
+/* Built where DOS_MORPH_8086 is defined, in place of the portable code. */
+#ifdef DOS_MORPH_8086
 /* clang-format off */
 #asm
   .data
@@ -152,3 +154,4 @@ ln_no_room:
   mov dx,ax
   ret
 #endasm
+#endif

@@ -11,6 +11,8 @@
 #define ACROSS_SHIFT (RECIPROCAL_SHIFT - 3)
 #define DOWN_SHIFT (RECIPROCAL_SHIFT - 2)
 
+/* Built where DOS_MORPH_8086 is defined, in place of the portable code. */
+#ifdef DOS_MORPH_8086
 /* clang-format off */
 #asm
   .data
@@ -153,3 +155,4 @@ vw_projected:
   pop bp
   ret
 #endasm
+#endif

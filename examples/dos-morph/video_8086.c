@@ -1,0 +1,70 @@
+/* video.h's routines. bcc's calling convention: arguments on the stack from
+   [bp+4], the result in ax; si, di, bp, ds and es are the caller's. */
+#include "video.h"
+
+/* clang-format off */
+#asm
+  .text
+  export _port_in
+_port_in:
+  push bp
+  mov bp,sp
+  mov dx,[bp+4]
+  in al,dx
+  xor ah,ah
+  pop bp
+  ret
+
+  export _port_out
+_port_out:
+  push bp
+  mov bp,sp
+  mov dx,[bp+4]
+  mov al,[bp+6]
+  out dx,al
+  pop bp
+  ret
+
+! video_draw(pixels, count, entry): the entry's bit set in each listed
+! pixel; video_erase: cleared. 4 instructions a pixel.
+  export _video_draw
+_video_draw:
+  mov ax,#draw_pixels
+  jmp video_pixels
+  export _video_erase
+_video_erase:
+  mov ax,#erase_pixels
+video_pixels:
+  push bp
+  mov bp,sp
+  push si
+  push es
+  mov bx,#VIDEO_SEGMENT
+  mov es,bx
+  mov si,[bp+4]
+  mov cx,[bp+6]
+  mov dl,[bp+8]
+  mov dh,dl
+  not dh
+  jcxz pixels_done
+  call ax
+pixels_done:
+  pop es
+  pop si
+  pop bp
+  ret
+draw_pixels:
+  lodsw
+  mov bx,ax
+  seg es
+  or [bx],dl
+  loop draw_pixels
+  ret
+erase_pixels:
+  lodsw
+  mov bx,ax
+  seg es
+  and [bx],dh
+  loop erase_pixels
+  ret
+#endasm
