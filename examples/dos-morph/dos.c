@@ -27,16 +27,13 @@
 #include "pcx.h"
 #include "schedule.h"
 #include "sine.h"
-#include "video.h"
+#include "pc.h"
 
 #define DAC_READ_INDEX 0x3C7
 #define DAC_WRITE_INDEX 0x3C8
 #define DAC_DATA 0x3C9
 #define INPUT_STATUS 0x3DA
 #define IN_RETRACE 8
-/* The BIOS clock: a count at 0040:006C that grows 18.2065 times a second. */
-#define BIOS_SEGMENT 0x40
-#define BIOS_TICKS 0x6C
 
 /* The last frame's pixels and the next one's, each list in turn. */
 struct pixel_lists {
@@ -103,15 +100,6 @@ static void wait_retrace(void) {
   }
   while (!(port_in(INPUT_STATUS) & IN_RETRACE)) {
   }
-}
-
-static unsigned int bios_ticks(void) {
-  unsigned int ticks;
-
-  __set_es(BIOS_SEGMENT);
-  ticks = (unsigned int)__deek_es(BIOS_TICKS);
-  __set_es(__get_ds());
-  return ticks;
 }
 
 /* The loop, frame after frame from frame 0: until a key is pressed (frames

@@ -15,24 +15,13 @@
 
 #include "frame.h"
 #include "schedule.h"
-#include "video.h"
+#include "pc.h"
 
-#define BIOS_SEGMENT 0x40
-#define BIOS_TICKS 0x6C
 /* 5 s of the BIOS clock's 18.2065 ticks a second: each pass within 1%. */
 #define PASS_TICKS 91
 #define PASSES 4
 
 static const char *const part_names[PASSES] = {"blend", "turn", "lines", "drawing"};
-
-static unsigned int clock_ticks(void) {
-  unsigned int ticks;
-
-  __set_es(BIOS_SEGMENT);
-  ticks = (unsigned int)__deek_es(BIOS_TICKS);
-  __set_es(__get_ds());
-  return ticks;
-}
 
 /* The loop's frames, with the parts up to parts (0 the blend alone). */
 static void make_loop(int parts, const short *const *tables, const struct camera *camera) {
@@ -80,13 +69,13 @@ int main(void) {
   r.x.ax = 0x13;
   int86(0x10, &r, &r);
   for (parts = 0; parts < PASSES; ++parts) {
-    unsigned int start = clock_ticks();
+    unsigned int start = bios_ticks();
 
     loops[parts] = 0;
     do {
       make_loop(parts, tables, &camera);
       ++loops[parts];
-      ticks[parts] = clock_ticks() - start;
+      ticks[parts] = bios_ticks() - start;
     } while (ticks[parts] < PASS_TICKS);
   }
   r.x.ax = 0x03;

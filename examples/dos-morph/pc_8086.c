@@ -1,6 +1,9 @@
-/* video.h's routines. bcc's calling convention: arguments on the stack from
+/* pc.h's routines. bcc's calling convention: arguments on the stack from
    [bp+4], the result in ax; si, di, bp, ds and es are the caller's. */
-#include "video.h"
+#include "pc.h"
+
+#define BIOS_SEGMENT 0x40
+#define BIOS_TICKS 0x6C
 
 /* clang-format off */
 #asm
@@ -66,5 +69,15 @@ erase_pixels:
   seg es
   and [bx],dh
   loop erase_pixels
+  ret
+
+  export _bios_ticks
+_bios_ticks:
+  push es
+  mov ax,#BIOS_SEGMENT
+  mov es,ax
+  seg es
+  mov ax,[BIOS_TICKS]
+  pop es
   ret
 #endasm
