@@ -104,13 +104,15 @@ static void wait_retrace(void) {
 
 /* The loop, frame after frame from frame 0: until a key is pressed (frames
    0), else for that many frames; free-running draws each as soon as it is
-   made, not at a retrace. */
-static void run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
+   made, not at a retrace. Gives how many frames, shown at a retrace, had
+   their palette change end after it: none may, for none to tear. */
+static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
                      const struct camera *camera, unsigned int frames, int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
   unsigned int n = 0;
   unsigned int drawn = 0;
+  unsigned int late = 0;
 
   for (;;) {
     unsigned int *list = pixels->list[n % 2];
@@ -121,6 +123,9 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
       wait_retrace();
     }
     show_frame(current);
+    if (!free_running && !(port_in(INPUT_STATUS) & IN_RETRACE)) {
+      ++late;
+    }
     video_erase(pixels->list[(n + 1) % 2], last_count, last_wire);
     last_count = current->pixel_count;
     last_wire = current->wire;
@@ -135,6 +140,7 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
   }
   /* The last frame alone on the screen, as MORPH n draws it. */
   set_wire_colour(current);
+  return late;
 }
 
 /* The screen, palette included, as FRAME.PCX; 0 if it could not be written. */
@@ -178,6 +184,7 @@ static long tenths_a_second(unsigned int frames, unsigned int ticks) {
    retrace, printed once the text mode is back. */
 static void time_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
                       const struct camera *camera) {
+  unsigned int late;
   unsigned int start;
   unsigned int free_ticks;
   unsigned int retrace_ticks;
@@ -192,7 +199,7 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
+  late = run_loop(pixels, current, tables, camera, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
   set_mode(0x03);
   rate = tenths_a_second(LOOP_FRAMES, free_ticks);
@@ -201,6 +208,7 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   rate = tenths_a_second(LOOP_FRAMES, retrace_ticks);
   printf("at each retrace: %u frames in %u ticks, %ld.%ld frames a second\n", LOOP_FRAMES,
          retrace_ticks, rate / 10, rate % 10);
+  printf("palette changed after its retrace: %u of %u frames\n", late, LOOP_FRAMES);
 }
 
 /* A frame number from 0 to 65535, written in decimal digits alone: 1 and its
