@@ -1,7 +1,7 @@
 /* MORPH.COM: the morph on a 16-bit PC in VGA's 320 x 200 mode with 256
    colours, for bcc -Md -ansi. Everything DOS is here: the mode, the palette,
-   the vertical retrace, the keyboard, the clock and video memory; the frames
-   themselves are made by the portable files.
+   the vertical retrace and the keyboard, the clock and video memory through
+   pc.h; the frames themselves are made by the portable files.
 
      MORPH      the loop, one frame a retrace, until a key is pressed
      MORPH n    frame n alone, saved as FRAME.PCX
@@ -30,10 +30,7 @@
 #include "pc.h"
 
 #define DAC_READ_INDEX 0x3C7
-#define DAC_WRITE_INDEX 0x3C8
 #define DAC_DATA 0x3C9
-#define INPUT_STATUS 0x3DA
-#define IN_RETRACE 8
 
 /* The last frame's pixels and the next one's, each list in turn. */
 struct pixel_lists {
@@ -57,22 +54,16 @@ static void clear_palette(void) {
   }
 }
 
-/* Palette entries WIRE_FIRST to WIRE_BOTH: the two wire entries, then the
-   one of pixels in both frames. */
-static void set_wire_entries(const unsigned char *first, const unsigned char *second,
-                             const unsigned char *both) {
-  const unsigned char *colours[3];
-  int entry;
+/* Palette entries WIRE_FIRST to WIRE_BOTH, 3 bytes each: the two wire
+   entries, then the one of pixels in both frames. */
+static void wire_colours(unsigned char *colours, const unsigned char *first,
+                         const unsigned char *second, const unsigned char *both) {
   int channel;
 
-  colours[0] = first;
-  colours[1] = second;
-  colours[2] = both;
-  port_out(DAC_WRITE_INDEX, WIRE_FIRST);
-  for (entry = 0; entry < 3; ++entry) {
-    for (channel = 0; channel < 3; ++channel) {
-      port_out(DAC_DATA, colours[entry][channel]);
-    }
+  for (channel = 0; channel < 3; ++channel) {
+    colours[channel] = first[channel];
+    colours[3 + channel] = second[channel];
+    colours[6 + channel] = both[channel];
   }
 }
 
@@ -80,26 +71,29 @@ static const unsigned char black[3] = {0, 0, 0};
 
 /* A frame drawn alone: both wire entries in its colour. */
 static void set_wire_colour(const struct frame *f) {
-  set_wire_entries(f->colour, f->colour, black);
+  unsigned char colours[9];
+
+  wire_colours(colours, f->colour, f->colour, black);
+  dac_write(WIRE_FIRST, colours, 9);
 }
 
-/* The loop's frame f shown at once, at a retrace: its entry and WIRE_BOTH
-   take its colour, and the other entry, which the last frame alone holds and
-   the next is drawn in, goes black. Drawn while black, a frame never shows
-   half drawn, and the last one's pixels, erased after, go from black to
-   black or from WIRE_BOTH to f's entry, both in f's colour. */
-static void show_frame(const struct frame *f) {
+/* The loop's frame f shown at once, at the next retrace unless
+   free-running: its entry and WIRE_BOTH take its colour, and the other
+   entry, which the last frame alone holds and the next is drawn in, goes
+   black. Drawn while black, a frame never shows half drawn, and the last
+   one's pixels, erased after, go from black to black or from WIRE_BOTH to
+   f's entry, both in f's colour. Gives 0 if the retrace had ended before
+   the palette was written. */
+static int show_frame(const struct frame *f, int free_running) {
   int own_first = f->wire == WIRE_FIRST;
+  unsigned char colours[9];
 
-  set_wire_entries(own_first ? f->colour : black, own_first ? black : f->colour, f->colour);
-}
-
-/* Waits for the start of the next vertical retrace. */
-static void wait_retrace(void) {
-  while (port_in(INPUT_STATUS) & IN_RETRACE) {
+  wire_colours(colours, own_first ? f->colour : black, own_first ? black : f->colour, f->colour);
+  if (free_running) {
+    dac_write(WIRE_FIRST, colours, 9);
+    return 1;
   }
-  while (!(port_in(INPUT_STATUS) & IN_RETRACE)) {
-  }
+  return retrace_write(WIRE_FIRST, colours, 9);
 }
 
 /* The loop, frame after frame from frame 0: until a key is pressed (frames
@@ -119,11 +113,7 @@ static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current, 
 
     frame_make(current, list, n, tables, camera);
     video_draw(list, current->pixel_count, current->wire);
-    if (!free_running) {
-      wait_retrace();
-    }
-    show_frame(current);
-    if (!free_running && !(port_in(INPUT_STATUS) & IN_RETRACE)) {
+    if (!show_frame(current, free_running)) {
       ++late;
     }
     video_erase(pixels->list[(n + 1) % 2], last_count, last_wire);

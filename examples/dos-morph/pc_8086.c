@@ -71,6 +71,58 @@ erase_pixels:
   loop erase_pixels
   ret
 
+! dac_write(first, colours, count): count bytes of colours to the DAC from
+! entry first on, 3 instructions a byte.
+  export _dac_write
+_dac_write:
+  push bp
+  mov bp,sp
+  push si
+  call dac_bytes
+  pop si
+  pop bp
+  ret
+
+! retrace_write(first, colours, count): dac_write's bytes at the start of the
+! next vertical retrace, as soon as it is seen; gives IN_RETRACE if it was
+! still on after them, else 0. The retrace lasts 2 lines of 31.8 us, 191
+! instructions at 3000 cycles.
+  export _retrace_write
+_retrace_write:
+  push bp
+  mov bp,sp
+  push si
+  mov dx,#INPUT_STATUS
+retrace_on:
+  in al,dx
+  test al,#IN_RETRACE
+  jnz retrace_on
+retrace_off:
+  in al,dx
+  test al,#IN_RETRACE
+  jz retrace_off
+  call dac_bytes
+  mov dx,#INPUT_STATUS
+  in al,dx
+  and ax,#IN_RETRACE
+  pop si
+  pop bp
+  ret
+
+! The bytes from the arguments at [bp+4] on.
+dac_bytes:
+  mov dx,#DAC_WRITE_INDEX
+  mov al,[bp+4]
+  out dx,al
+  inc dx
+  mov si,[bp+6]
+  mov cx,[bp+8]
+dac_next:
+  lodsb
+  out dx,al
+  loop dac_next
+  ret
+
   export _bios_ticks
 _bios_ticks:
   push es
