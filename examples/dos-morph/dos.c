@@ -24,10 +24,10 @@
 #include "torus.h"
 
 #include "frame.h"
+#include "pc.h"
 #include "pcx.h"
 #include "schedule.h"
 #include "sine.h"
-#include "pc.h"
 
 #define DAC_READ_INDEX 0x3C7
 #define DAC_DATA 0x3C9
@@ -100,8 +100,9 @@ static int show_frame(const struct frame *f, int free_running) {
    0), else for that many frames; free-running draws each as soon as it is
    made, not at a retrace. Gives how many frames, shown at a retrace, had
    their palette change end after it: none may, for none to tear. */
-static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                     const struct camera *camera, unsigned int frames, int free_running) {
+static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current,
+                             const short *const *tables, const struct camera *camera,
+                             unsigned int frames, int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
   unsigned int n = 0;

@@ -3,7 +3,6 @@
 #ifndef DOS_MORPH_8086
 /* MORPH.COM's build has lines_8086.c's lines_draw instead. */
 
-
 /* The pixels from a to b by Bresenham's steps: integer additions and
    comparisons only, one pixel for each step along the longer axis. b is
    included, and a too where first is 1; a line that goes on from the last

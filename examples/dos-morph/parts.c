@@ -14,8 +14,8 @@
 #include "torus.h"
 
 #include "frame.h"
-#include "schedule.h"
 #include "pc.h"
+#include "schedule.h"
 
 /* 5 s of the BIOS clock's 18.2065 ticks a second: each pass within 1%. */
 #define PASS_TICKS 91

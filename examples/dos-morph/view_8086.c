@@ -7,7 +7,7 @@
 
 /* Of a product of 2^16 and more, the high word: what adds 2^(shift - 1)
    before a shift of shift down. */
-#define HIGH_HALF(shift) (1 << ((shift) - 17))
+#define HIGH_HALF(shift) (1 << ((shift)-17))
 #define ACROSS_SHIFT (RECIPROCAL_SHIFT - 3)
 #define DOWN_SHIFT (RECIPROCAL_SHIFT - 2)
 
