@@ -60,7 +60,7 @@ function(frame_costs program output_variable)
 endfunction()
 
 message("The frame's parts at ${PARTS_CYCLES} cycles, 4 passes of 5 s or more, "
-        "with the 8086 code and then with the portable C:")
+        "with the 8086 code (about 30 s) and then with the portable C (about 80 s):")
 frame_costs(${PARTS} assembly)
 frame_costs(${PARTS_C} portable)
 message("instructions a frame, the mean of the loop's 792:    8086 code   portable C")
