@@ -1,7 +1,7 @@
 /* MORPH.COM: the morph on a 16-bit PC in VGA's 320 x 200 mode with 256
    colours, for bcc -Md -ansi. Everything DOS is here: the mode, the palette,
-   the vertical retrace, the keyboard, the clock and video memory; the frames
-   themselves are made by the portable files.
+   the vertical retrace and the keyboard, the clock and video memory through
+   pc.h; the frames themselves are made by the portable files.
 
      MORPH      the loop, one frame a retrace, until a key is pressed
      MORPH n    frame n alone, saved as FRAME.PCX
@@ -26,30 +26,18 @@
 #include "torus.h"
 
 #include "frame.h"
+#include "pc.h"
 #include "pcx.h"
 #include "schedule.h"
 #include "sine.h"
 
-#define VIDEO_SEGMENT 0xA000
 #define DAC_READ_INDEX 0x3C7
-#define DAC_WRITE_INDEX 0x3C8
 #define DAC_DATA 0x3C9
-#define INPUT_STATUS 0x3DA
-#define IN_RETRACE 8
-/* The BIOS clock: a count at 0040:006C that grows 18.2065 times a second. */
-#define BIOS_SEGMENT 0x40
-#define BIOS_TICKS 0x6C
 #define SCREEN_FILE "FRAME.PCX"
 
 /* bcc's C library has unlink but declares it nowhere; its remove needs a
    rmdir that it lacks. */
 int unlink(const char *path);
-
-/* In assembly, at the end. */
-int port_in(unsigned int port);
-void port_out(unsigned int port, int value);
-void video_draw(const unsigned int *pixels, int count, int entry);
-void video_erase(const unsigned int *pixels, int count, int entry);
 
 /* The last frame's pixels and the next one's, each list in turn. */
 struct pixel_lists {
@@ -73,59 +61,70 @@ static void clear_palette(void) {
   }
 }
 
-/* Both wire entries take the frame's colour: the last frame's pixels, still
-   being erased, show in it too. */
-static void set_wire_colour(const struct frame *f) {
-  int entry;
+/* Palette entries WIRE_FIRST to WIRE_BOTH, 3 bytes each: the two wire
+   entries, then the one of pixels in both frames. */
+static void wire_colours(unsigned char *colours, const unsigned char *first,
+                         const unsigned char *second, const unsigned char *both) {
   int channel;
 
-  port_out(DAC_WRITE_INDEX, WIRE_FIRST);
-  for (entry = 0; entry < 2; ++entry) {
-    for (channel = 0; channel < 3; ++channel) {
-      port_out(DAC_DATA, f->colour[channel]);
-    }
+  for (channel = 0; channel < 3; ++channel) {
+    colours[channel] = first[channel];
+    colours[3 + channel] = second[channel];
+    colours[6 + channel] = both[channel];
   }
 }
 
-/* Waits for the start of the next vertical retrace. */
-static void wait_retrace(void) {
-  while (port_in(INPUT_STATUS) & IN_RETRACE) {
-  }
-  while (!(port_in(INPUT_STATUS) & IN_RETRACE)) {
-  }
+static const unsigned char black[3] = {0, 0, 0};
+
+/* A frame drawn alone: both wire entries in its colour. */
+static void set_wire_colour(const struct frame *f) {
+  unsigned char colours[9];
+
+  wire_colours(colours, f->colour, f->colour, black);
+  dac_write(WIRE_FIRST, colours, 9);
 }
 
-static unsigned int bios_ticks(void) {
-  unsigned int ticks;
+/* The loop's frame f shown at once, at the next retrace unless
+   free-running: its entry and WIRE_BOTH take its colour, and the other
+   entry, which the last frame alone holds and the next is drawn in, goes
+   black. Drawn while black, a frame never shows half drawn, and the last
+   one's pixels, erased after, go from black to black or from WIRE_BOTH to
+   f's entry, both in f's colour. Gives 0 if the retrace had ended before
+   the palette was written. */
+static int show_frame(const struct frame *f, int free_running) {
+  int own_first = f->wire == WIRE_FIRST;
+  unsigned char colours[9];
 
-  __set_es(BIOS_SEGMENT);
-  ticks = (unsigned int)__deek_es(BIOS_TICKS);
-  __set_es(__get_ds());
-  return ticks;
+  wire_colours(colours, own_first ? f->colour : black, own_first ? black : f->colour, f->colour);
+  if (free_running) {
+    dac_write(WIRE_FIRST, colours, 9);
+    return 1;
+  }
+  return retrace_write(WIRE_FIRST, colours, 9);
 }
 
 /* The loop, frame after frame from frame start (below FRAME_PERIOD): until
    a key is pressed (frames 0), else for that many frames; free-running
-   draws each as soon as it is made, not at a retrace. */
-static void run_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                     const struct camera *camera, unsigned int start, unsigned int frames,
-                     int free_running) {
+   draws each as soon as it is made, not at a retrace. Gives how many frames,
+   shown at a retrace, had their palette change end after it: none may, for
+   none to tear. */
+static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current,
+                             const short *const *tables, const struct camera *camera,
+                             unsigned int start, unsigned int frames, int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
   unsigned int n = start;
   unsigned int drawn = 0;
+  unsigned int late = 0;
 
   for (;;) {
     unsigned int *list = pixels->list[n % 2];
 
     frame_make(current, list, n, tables, camera);
-    if (!free_running) {
-      wait_retrace();
-    }
-    set_wire_colour(current);
-    /* The new frame first, then the last erased where it did not draw over
-       it: no pixel that both frames light is ever black. */
     video_draw(list, current->pixel_count, current->wire);
+    if (!show_frame(current, free_running)) {
+      ++late;
+    }
     video_erase(pixels->list[(n + 1) % 2], last_count, last_wire);
     last_count = current->pixel_count;
     last_wire = current->wire;
@@ -138,6 +137,9 @@ static void run_loop(struct pixel_lists *pixels, struct frame *current, const sh
   if (frames == 0) {
     getch();
   }
+  /* The last frame alone on the screen, as MORPH n draws it. */
+  set_wire_colour(current);
+  return late;
 }
 
 /* Why FRAME.PCX could not be saved, or NULL where it was. */
@@ -186,6 +188,7 @@ static long tenths_a_second(unsigned int frames, unsigned int ticks) {
    retrace, printed once the text mode is back. */
 static void time_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
                       const struct camera *camera) {
+  unsigned int late;
   unsigned int start;
   unsigned int free_ticks;
   unsigned int retrace_ticks;
@@ -200,7 +203,7 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 0);
+  late = run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
   set_mode(0x03);
   rate = tenths_a_second(LOOP_FRAMES, free_ticks);
@@ -209,6 +212,7 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   rate = tenths_a_second(LOOP_FRAMES, retrace_ticks);
   printf("at each retrace: %u frames in %u ticks, %ld.%ld frames a second\n", LOOP_FRAMES,
          retrace_ticks, rate / 10, rate % 10);
+  printf("palette changed after its retrace: %u of %u frames\n", late, LOOP_FRAMES);
 }
 
 /* A number from 0 to 65535, written in decimal digits alone: 1 and its
@@ -270,84 +274,3 @@ int main(int argc, char **argv) {
   }
   return 0;
 }
-
-/* bcc's calling convention: arguments on the stack from [bp+4], the result
-   in ax; si and di are the caller's. */
-/* clang-format off */
-#asm
-  .text
-  export _port_in
-_port_in:
-  push bp
-  mov bp,sp
-  mov dx,[bp+4]
-  in al,dx
-  xor ah,ah
-  pop bp
-  ret
-
-  export _port_out
-_port_out:
-  push bp
-  mov bp,sp
-  mov dx,[bp+4]
-  mov al,[bp+6]
-  out dx,al
-  pop bp
-  ret
-
-! video_draw(pixels, count, entry): each listed pixel set to the entry.
-  export _video_draw
-_video_draw:
-  push bp
-  mov bp,sp
-  push si
-  push es
-  mov ax,#$A000
-  mov es,ax
-  mov si,[bp+4]
-  mov cx,[bp+6]
-  mov al,[bp+8]
-  jcxz draw_done
-draw_next:
-  mov bx,[si]
-  add si,#2
-  seg es
-  mov [bx],al
-  loop draw_next
-draw_done:
-  pop es
-  pop si
-  pop bp
-  ret
-
-! video_erase(pixels, count, entry): each listed pixel that still has the
-! entry cleared.
-  export _video_erase
-_video_erase:
-  push bp
-  mov bp,sp
-  push si
-  push es
-  mov ax,#$A000
-  mov es,ax
-  mov si,[bp+4]
-  mov cx,[bp+6]
-  mov al,[bp+8]
-  jcxz erase_done
-erase_next:
-  mov bx,[si]
-  add si,#2
-  seg es
-  cmp [bx],al
-  jne erase_kept
-  seg es
-  mov byte [bx],#0
-erase_kept:
-  loop erase_next
-erase_done:
-  pop es
-  pop si
-  pop bp
-  ret
-#endasm

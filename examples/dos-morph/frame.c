@@ -8,6 +8,13 @@
 static const unsigned char shape_colours[SHAPE_COUNT][3] = {
     {20, 38, 63}, {16, 63, 44}, {63, 29, 16}, {46, 27, 63}};
 
+#ifndef DOS_MORPH_8086
+/* MORPH.COM's build has blend_8086.c's instead. */
+void frame_blend(short *out, const short *from, const short *to, int t) {
+  morph_table(out, from, to, TABLE_LENGTH, t);
+}
+#endif
+
 void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
                 const struct camera *c) {
   struct moment m;
@@ -17,7 +24,7 @@ void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const sho
   schedule_moment(&m, n);
   shape = tables[m.from];
   if (m.t != 0) {
-    morph_table(f->blend, tables[m.from], tables[m.to], TABLE_LENGTH, m.t);
+    frame_blend(f->blend, tables[m.from], tables[m.to], m.t);
     shape = f->blend;
   }
   view_project(f->grid, shape, GRID_VERTICES, m.yaw, c);

@@ -10,9 +10,11 @@
 
 /* Palette entries: the background, and the two the wireframe is drawn in,
    frame after frame in turn, so that the next frame can be drawn before the
-   last is erased (see dos.c). */
+   last is erased (see dos.c). Each is a bit of its own: a pixel of both
+   frames holds WIRE_BOTH. */
 #define BACKGROUND 0
 #define WIRE_FIRST 1
+#define WIRE_BOTH 3
 
 /* What one frame needs besides its pixels. */
 struct frame {
@@ -25,6 +27,10 @@ struct frame {
   int wire;
   unsigned char colour[3];
 };
+
+/* The blend at step t of from towards to, TABLE_LENGTH coordinates, each
+   within 480 of 0: morph_table's. */
+void frame_blend(short *out, const short *from, const short *to, int t);
 
 /* Frame n of the loop from the tables (flat, cylinder, sphere, torus) and
    the camera's tables; its pixels' offsets go to pixels, LINES_MOST_PIXELS

@@ -1,5 +1,8 @@
 #include "lines.h"
 
+#ifndef DOS_MORPH_8086
+/* MORPH.COM's build has lines_8086.c's lines_draw instead. */
+
 /* The pixels from a to b by Bresenham's steps: integer additions and
    comparisons only, one pixel for each step along the longer axis. b is
    included, and a too where first is 1; a line that goes on from the last
@@ -73,3 +76,4 @@ int lines_draw(unsigned int *pixels, const struct screen_point *grid) {
   }
   return count;
 }
+#endif

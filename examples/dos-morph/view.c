@@ -10,6 +10,9 @@ void camera_fill(struct camera *c) {
   }
 }
 
+#ifndef DOS_MORPH_8086
+/* MORPH.COM's build has view_8086.c's view_project instead. */
+
 /* value / SINE_ONE to the nearest integer, halves upward: value + SINE_ONE / 2
    shifted down, but first raised by a whole number of SINE_ONEs, taken off
    again after, so that only a positive number is shifted. C89 leaves the
@@ -68,3 +71,4 @@ void view_project(struct screen_point *out, const short *coordinates, int count,
     out[n].y = up < 0 ? CENTRE_Y + (int)down : CENTRE_Y - (int)down;
   }
 }
+#endif
