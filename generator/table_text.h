@@ -6,7 +6,7 @@
 //      0,  360,   15,
 //   };
 //
-// The 357th vertex stands alone on a shorter last line, keeps its trailing
+// The last vertex, 356, stands alone on a shorter last line, keeps its trailing
 // comma, and "};" ends the file with no line end after it. The stream is a
 // text stream, so each '\n' reaches the disk as the platform's line end.
 //

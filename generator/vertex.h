@@ -2,7 +2,7 @@
 //
 // All four tables sample the same grid of 17 rows by 21 columns, row by row and
 // columns inside rows, so vertex n of one table sits at the same grid position
-// as vertex n of every other: (row, column) is vertex 21 * row + column + 1.
+// as vertex n of every other: (row, column) is vertex 21 * row + column, from 0.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,7 @@ int write_vertex_table(const char *file_name, const char *array_name, shape vert
       }
     }
   }
-  // What is left is a shorter last line, the 357th vertex alone: no line end
+  // What is left is a shorter last line, the last vertex alone: no line end
   // follows it, as the closing text begins with one.
   if (in_line > 0) {
     write_vertex_line(file, {line, in_line});

@@ -137,25 +137,25 @@ TEST(TableText, VertexNumbersFollowTheGridWalk) {
   scratch_folder folder;
   struct numbered {
     std::size_t table;
-    std::size_t number; // counting from 1
+    std::size_t number; // from 0: 21 * row + column
     int x, y, z;
   };
   const numbered cases[] = {
-      {0, 1, -320, -256, 0}, {0, 22, -320, -224, 0},   {0, 179, 0, 0, 0},
-      {0, 357, 320, 256, 0}, {2, 88, -218, -254, 159}, {1, 65, -111, -160, 342},
+      {0, 0, -320, -256, 0}, {0, 21, -320, -224, 0},   {0, 178, 0, 0, 0},
+      {0, 356, 320, 256, 0}, {2, 87, -218, -254, 159}, {1, 64, -111, -160, 342},
   };
   for (const numbered &c : cases) {
     const written_table t = write_table(folder, vertex_tables[c.table]);
     const std::vector<int> numbers = numbers_in(t.text);
     ASSERT_EQ(numbers.size(), 1071u);
-    const std::size_t at = 3 * (c.number - 1);
+    const std::size_t at = 3 * c.number;
     EXPECT_EQ(numbers[at], c.x) << c.table << " vertex " << c.number;
     EXPECT_EQ(numbers[at + 1], c.y) << c.table << " vertex " << c.number;
     EXPECT_EQ(numbers[at + 2], c.z) << c.table << " vertex " << c.number;
   }
 }
 
-TEST(TableText, SphereLine23EndsWithVertex88) {
+TEST(TableText, SphereLine23EndsWithVertex87) {
   scratch_folder folder;
   const written_table sphere = write_table(folder, vertex_tables[2]);
   const std::vector<std::string> lines = split_lines(sphere.text);
