@@ -6,10 +6,9 @@ cmake_minimum_required(VERSION 3.25)
 # The floor, a coordinate, in cycles of the AVR instruction set manual: its
 # two bytes of each table by lpm (4 x 3), the difference (sub, sbc: 2), the
 # two 8 x 8 products (2 mul: 4), joined to the first coordinate (add, adc,
-# add, adc: 4), the sign tested (brlt: 1) and the result stored (2 st: 4),
-# 27 cycles; where to < from, the difference negated (neg, neg, sbc: 3) and
-# the branch taken (1 more), 31. Half of each: 29.
-set(floor 29)
+# add, adc: 4), the sign taken in once for the rounding toward zero (1) and
+# the result stored (2 st: 4): 27 cycles, either sign.
+set(floor 27)
 set(mhz 16)
 
 execute_process(COMMAND ${SIMAVR} -m atmega328p -f ${mhz}000000 ${PROGRAM} TIMEOUT 300

@@ -9,17 +9,41 @@
 #include "morph_avr.inc"
 
 #ifdef __AVR_HAVE_MUL__
+.macro from_vertex
+/* The vertex's first byte, 6n, in Z: n, 2n, 3n, 6n (7 cycles, one move
+   fewer than through another pair); then to's address in r23:r22 and from's
+   in Z. */
+	movw r30, r20
+	add r30, r30
+	adc r31, r31
+	add r30, r20
+	adc r31, r21
+	add r30, r30
+	adc r31, r31
+	add r22, r30
+	adc r23, r31
+	add r30, r24
+	adc r31, r25
+	lpm r20, Z+
+	lpm r21, Z+
+	lpm r24, Z+
+	lpm r25, Z+
+	lpm r26, Z+
+	lpm r27, Z+
+.endm
+
 	.section .text.vertexTablesMorph,"ax",@progbits
 	.global vertexTablesMorph
 	.type vertexTablesMorph, @function
-/* Before the entry, where brne reaches it: t = 256 blends to's vertex
-   into itself at t = 0, any other step goes to vertexTablesMorphSteps. */
+/* Before the entry, where brne reaches it and the blends' out-of-line
+   code stays in brvs's reach after ret: t = 256 is to's vertex itself,
+   read and stored as it is. t's high byte is not 0 here, so cpi leaves C
+   clear and cpc tests the low byte. */
 3:	cpi r19, 1
-	brne 4f
-	tst r18
+	cpc r18, r1
 	brne 4f
 	movw r24, r22
-	clr r19
+	from_vertex
 	rjmp 5f
 #ifdef __AVR_HAVE_JMP_CALL__
 4:	jmp vertexTablesMorphSteps
@@ -29,25 +53,7 @@
 vertexTablesMorph:
 	tst r19
 	brne 3b
-/* The vertex's first byte, 6 n, into r21:r20: 2 n, then 3 n, then 6 n. */
-5:	movw r26, r20
-	add r26, r26
-	adc r27, r27
-	add r20, r26
-	adc r21, r27
-	add r20, r20
-	adc r21, r21
-	movw r30, r24
-	add r30, r20
-	adc r31, r21
-	add r22, r20
-	adc r23, r21
-	lpm r20, Z+
-	lpm r21, Z+
-	lpm r24, Z+
-	lpm r25, Z+
-	lpm r26, Z+
-	lpm r27, Z+
+	from_vertex
 	movw r30, r22
 	lpm r22, Z+
 	lpm r23, Z+
@@ -58,7 +64,7 @@ vertexTablesMorph:
 	lpm r22, Z+
 	lpm r23, Z+
 	morph_step r26, r27, r22, r23, r18, r19
-	clr r1
+5:	clr r1
 	movw r30, r16
 	st Z, r20
 	std Z+1, r21
@@ -69,5 +75,8 @@ vertexTablesMorph:
 	st Z, r26
 	std Z+1, r27
 	ret
-	.size vertexTablesMorph, .-vertexTablesMorph
+/* The size takes in the blends' out-of-line code, after ret. */
+	.subsection 1
+6:	.subsection 0
+	.size vertexTablesMorph, 6b-vertexTablesMorph
 #endif
