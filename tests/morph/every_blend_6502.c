@@ -1,5 +1,6 @@
 /* Every blend a machine's own morph_blend and morph_table give, against the
-   portable blend of morph.c, built for this program as portable_blend:
+   portable blend of morph.c, built beside it as reference_blend
+   (reference_blend.c):
 
      every_blend <table>  each ordered pair of that table and another, every
                           t from 0 to MORPH_STEPS, every coordinate
@@ -25,7 +26,7 @@
 
 #include "morph.h"
 
-short portable_blend(int from, int to, int t);
+short reference_blend(int from, int to, int t);
 
 #define LENGTH VERTEX_TABLES_LENGTH
 #define UNTOUCHED 0x5a5a
@@ -48,7 +49,7 @@ static unsigned long differing;
 
 /* One blend: what morph_table gave, and what morph_blend gives. */
 static void compare(const char *what, int t, size_t i, int from, int to, int table_result) {
-  int want = portable_blend(from, to, t);
+  int want = reference_blend(from, to, t);
   int blend_result = morph_blend(from, to, t);
 
   ++compared;

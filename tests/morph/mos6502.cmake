@@ -27,17 +27,15 @@ morph_add_check(6502.portable MACHINE 6502 PROGRAM ${portable_program}
 
 set(every_blend_program ${CMAKE_CURRENT_BINARY_DIR}/every_blend.prg)
 set(every_blend_objects ${CMAKE_CURRENT_BINARY_DIR}/every_blend_6502)
-set(portable_names -DMORPH_PORTABLE -Dmorph_blend=portable_blend -Dmorph_table=portable_table)
 set(every_blend_compile COMMAND ${CMAKE_COMMAND} -E make_directory ${every_blend_objects})
 vertex_tables_cc65_compile(every_blend_compile ${check_dir}/every_blend_6502.c
                            ${every_blend_objects}/every_blend.o ${mos6502_options} ${check_includes})
-vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph.c
-                           ${every_blend_objects}/portable.o ${mos6502_options} ${check_includes}
-                           ${portable_names})
+vertex_tables_cc65_compile(every_blend_compile ${check_dir}/reference_blend.c
+                           ${every_blend_objects}/portable.o ${mos6502_options} ${check_includes})
 vertex_tables_cc65_compile(every_blend_compile ${morph_dir}/morph_6502.s
                            ${every_blend_objects}/morph_6502.o -t sim6502)
 morph_add_program(morph_every_blend_6502 ${every_blend_program} NEEDS ${mos6502_needs}
-  MAIN ${check_dir}/every_blend_6502.c ${morph_dir}/morph_6502.s
+  MAIN ${check_dir}/every_blend_6502.c ${check_dir}/reference_blend.c ${morph_dir}/morph_6502.s
   COMMANDS
     ${every_blend_compile}
     COMMAND ${VERTEX_TABLES_CL65} -t sim6502 -o ${every_blend_program}
