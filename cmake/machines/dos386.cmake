@@ -14,7 +14,7 @@
 #       the target's DOS386_PROGRAM property names OUTPUT.
 #   vertex_tables_dos386_add_test(<test> PROGRAM <file.COM> SCRIPT <file.cmake>
 #       [ARGUMENTS -D<name>=<value>...] [NEEDS <variable>...])
-#       runs the cmake -P SCRIPT with -DDOSBOX, -DPROGRAM and -DWORK_DIR, a
+#       runs the cmake -P SCRIPT with -DDOSBOX, -DPROGRAM, -DTIMEOUT and -DWORK_DIR, a
 #       folder of its own; skipped, naming what to install, where a tool is
 #       missing.
 # vertex_tables_dos386_found says whether the tools were found, and
@@ -78,14 +78,7 @@ endfunction()
 
 function(vertex_tables_dos386_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCRIPT" "ARGUMENTS;NEEDS")
-  if(NOT COMMAND vertex_tables_add_test_needing)
-    include(${PROJECT_SOURCE_DIR}/tests/skipped_tests.cmake)
-  endif()
-  math(EXPR limit "60 * ${VERTEX_TABLES_TIME_SCALE}")
-  string(MAKE_C_IDENTIFIER ${name} work)
-  vertex_tables_add_test_needing(${name}
+  vertex_tables_machine_add_script_test(${name} SCRIPT ${arg_SCRIPT} PROGRAM ${arg_PROGRAM}
     NEEDS ${vertex_tables_dos386_needs} ${arg_NEEDS} INSTALL ${vertex_tables_dos386_install}
-    COMMAND ${CMAKE_COMMAND} -DDOSBOX=${VERTEX_TABLES_DOSBOX} -DPROGRAM=${arg_PROGRAM}
-            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/run/${work} ${arg_ARGUMENTS} -P ${arg_SCRIPT})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
+    ARGUMENTS -DDOSBOX=${VERTEX_TABLES_DOSBOX} ${arg_ARGUMENTS})
 endfunction()

@@ -71,19 +71,11 @@ endfunction()
 
 function(vertex_tables_msx_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCRIPT;TIMEOUT" "ARGUMENTS")
-  if(NOT COMMAND vertex_tables_add_test_needing)
-    include(${PROJECT_SOURCE_DIR}/tests/skipped_tests.cmake)
-  endif()
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 30)
   endif()
-  math(EXPR limit "${arg_TIMEOUT} * ${VERTEX_TABLES_TIME_SCALE}")
   list(TRANSFORM arg_ARGUMENTS PREPEND -D)
-  string(MAKE_C_IDENTIFIER ${name} work)
-  vertex_tables_add_test_needing(${name} NEEDS ${vertex_tables_msx_needs}
-    INSTALL ${vertex_tables_msx_install}
-    COMMAND ${CMAKE_COMMAND} ${vertex_tables_msx_run_arguments} -DPROGRAM=${arg_PROGRAM}
-            -DTIMEOUT=${limit} ${arg_ARGUMENTS} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/run/${work}
-            -P ${arg_SCRIPT})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
+  vertex_tables_machine_add_script_test(${name} SCRIPT ${arg_SCRIPT} PROGRAM ${arg_PROGRAM}
+    TIMEOUT ${arg_TIMEOUT} NEEDS ${vertex_tables_msx_needs} INSTALL ${vertex_tables_msx_install}
+    ARGUMENTS ${vertex_tables_msx_run_arguments} ${arg_ARGUMENTS})
 endfunction()

@@ -23,6 +23,12 @@
 #       PROGRAM, or with no RUN the build machine does, and it must print the lines of the EXPECTED files, in order,
 #       or what the build machine's REFERENCE program prints; skipped, with
 #       INSTALL named, where a NEEDS variable found nothing.
+#   vertex_tables_machine_add_script_test(<test> SCRIPT <file.cmake> PROGRAM <file>
+#       NEEDS <variable>... INSTALL <words> [ARGUMENTS -D<name>=<value>...]
+#       [TIMEOUT <seconds>])
+#       test <test>: cmake -P SCRIPT with the ARGUMENTS, -DPROGRAM, -DTIMEOUT
+#       and -DWORK_DIR, a folder of its own, stopped after TIMEOUT seconds;
+#       skipped as above.
 # Guarded for each folder, as the machines' modules are: what they set is
 # seen by the folder that includes them and the folders below it.
 include_guard(DIRECTORY)
@@ -114,4 +120,20 @@ function(vertex_tables_machine_add_test name)
             "-DREFERENCE=${arg_REFERENCE}" -DTIMEOUT=${run_limit}
             -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/run/${work} -P ${vertex_tables_check_output})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${test_limit})
+endfunction()
+
+function(vertex_tables_machine_add_script_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT;PROGRAM;INSTALL;TIMEOUT" "NEEDS;ARGUMENTS")
+  if(NOT COMMAND vertex_tables_add_test_needing)
+    include(${PROJECT_SOURCE_DIR}/tests/skipped_tests.cmake)
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 60)
+  endif()
+  math(EXPR limit "${arg_TIMEOUT} * ${VERTEX_TABLES_TIME_SCALE}")
+  string(MAKE_C_IDENTIFIER ${name} work)
+  vertex_tables_add_test_needing(${name} NEEDS ${arg_NEEDS} INSTALL ${arg_INSTALL}
+    COMMAND ${CMAKE_COMMAND} ${arg_ARGUMENTS} -DPROGRAM=${arg_PROGRAM} -DTIMEOUT=${limit}
+            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/run/${work} -P ${arg_SCRIPT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
 endfunction()

@@ -226,6 +226,19 @@ done:
 	pop	ix
 	ret
 
+; The product de at l, its low byte on page h and its high one on the next,
+; and the next product, de + bc, at the next l.
+	.macro	product
+	ld	(hl), e
+	inc	h
+	ld	(hl), d
+	dec	h
+	ex	de, hl
+	add	hl, bc
+	ex	de, hl
+	inc	l
+	.endm
+
 ; The products 4 k a + e of the signed byte a, from page h on, for e 0 or
 ; 128: k from 0 to 127, then from -128, whose is e - 512 a, to -1.
 fill_products:
@@ -242,14 +255,7 @@ fill_products:
 	ld	d, #0
 	push	de
 1$:
-	ld	(hl), e
-	inc	h
-	ld	(hl), d
-	dec	h
-	ex	de, hl
-	add	hl, bc
-	ex	de, hl
-	inc	l
+	product
 	jp	p, 1$
 	pop	de
 	pop	af
@@ -257,14 +263,7 @@ fill_products:
 	neg
 	ld	d, a
 2$:
-	ld	(hl), e
-	inc	h
-	ld	(hl), d
-	dec	h
-	ex	de, hl
-	add	hl, bc
-	ex	de, hl
-	inc	l
+	product
 	jr	nz, 2$
 	ret
 

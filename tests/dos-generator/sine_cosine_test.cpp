@@ -7,10 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "angle_steps.h"
 #include "correctly_rounded.h"
 #include "sine_cosine.h"
-#include "vertex.h"
+#include "table_angles.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,14 +36,7 @@ int differences(const std::vector<double> &arguments) {
 }
 
 TEST(DosSineCosine, CorrectlyRoundedAtEveryAngleOfTheTables) {
-  std::vector<double> angles;
-  for (std::int16_t column = 0; column < grid_columns; ++column) {
-    angles.push_back(column * column_step);
-  }
-  for (std::int16_t row = 0; row < grid_rows; ++row) {
-    angles.push_back(row * row_step);
-    angles.push_back((row * row_step) * 0.5);
-  }
+  std::vector<double> angles = table_angles();
   ASSERT_EQ(angles.size(), 55u);
   EXPECT_EQ(differences(angles), 0);
 }

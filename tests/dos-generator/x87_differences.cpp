@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "angle_steps.h"
 #include "correctly_rounded.h"
 #include "sine_cosine.h"
-#include "vertex.h"
+#include "table_angles.h"
 
 namespace {
 
@@ -38,14 +37,7 @@ double own(double x, bool cosine) {
 } // namespace
 
 int main() {
-  std::vector<double> angles;
-  for (std::int16_t column = 0; column < grid_columns; ++column) {
-    angles.push_back(column * column_step);
-  }
-  for (std::int16_t row = 0; row < grid_rows; ++row) {
-    angles.push_back(row * row_step);
-    angles.push_back((row * row_step) * 0.5);
-  }
+  std::vector<double> angles = table_angles();
   std::sort(angles.begin(), angles.end());
   angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
   struct source {
