@@ -10,6 +10,8 @@
 #                    4 KB, the runtime's buffer, written, its last bytes
 #                    not, which only fclose writes: a line for each of
 #                    the four, none left, 255
+#   handles_taken    every handle it inherits taken (RUNERR's /F): DOS's too
+#                    many open files for each table, none made, 255
 #   folder_in_place  a folder named torus.h: one line naming it, the folder
 #                    kept, the other three whole, status 255
 # The expected files are TABLES_DIR's, the native build's, with CR LF for
@@ -32,12 +34,14 @@ file(COPY_FILE ${PROGRAM} ${c}/VTABLES.COM)
 file(COPY_FILE ${RUNERR} ${c}/RUNERR.COM)
 
 # Runs VTABLES.COM with <arguments> in folder <folder> of drive <drive>,
-# its standard output, standard error and status to C:\<run>.OUT, .ERR, .ST.
+# its standard output, standard error and status to C:\<run>.OUT, .ERR, .ST;
+# RUNERR's options, if any, follow.
 function(vtables_run run drive folder arguments)
+  list(JOIN ARGN " " options)
   set_property(GLOBAL APPEND_STRING PROPERTY commands "\
 ${drive}:
 cd ${folder}
-C:\\RUNERR C:\\${run}.ERR C:\\${run}.ST C:\\VTABLES.COM ${arguments} > C:\\${run}.OUT
+C:\\RUNERR ${options} C:\\${run}.ERR C:\\${run}.ST C:\\VTABLES.COM ${arguments} > C:\\${run}.OUT
 ")
 endfunction()
 
@@ -142,6 +146,8 @@ function(expect_on_floppy expected)
   endif()
 endfunction()
 
+# DOSBox names a table's name taken by a folder "File not found", DOS
+# itself "Access denied": either is DOS's word.
 set(reason "[A-Z][a-z]+( [a-z]+)*")
 if(CASE STREQUAL "tables")
   file(MAKE_DIRECTORY ${c}/EMPTY ${c}/ARGS)
@@ -161,6 +167,9 @@ elseif(CASE STREQUAL "full_at_close")
   # more do not, so each fails at its last write, the one fclose makes.
   floppy_with_free(10)
   vtables_run(CLOSE a \\ "")
+elseif(CASE STREQUAL "handles_taken")
+  file(MAKE_DIRECTORY ${c}/HANDLES)
+  vtables_run(HANDLES c \\HANDLES "" /F)
 elseif(CASE STREQUAL "folder_in_place")
   file(MAKE_DIRECTORY ${c}/TAKEN/TORUS.H)
   vtables_run(TAKEN c \\TAKEN "")
@@ -183,8 +192,9 @@ if(CASE STREQUAL "tables")
     endforeach()
   endforeach()
 elseif(CASE STREQUAL "full_floppy")
-  expect_run(FULL 255 "vertex-tables: cylinder[.]h: ${reason}" "vertex-tables: sphere[.]h: ${reason}"
-             "vertex-tables: torus[.]h: ${reason}")
+  expect_run(FULL 255 "vertex-tables: cylinder[.]h: Insufficient disk space"
+             "vertex-tables: sphere[.]h: Insufficient disk space"
+             "vertex-tables: torus[.]h: Insufficient disk space")
   expect_on_floppy("FILL.DAT;FLAT.H")
   expect_table(${WORK_DIR}/left/FLAT.H flat)
 elseif(CASE STREQUAL "full_at_close")
@@ -193,6 +203,15 @@ elseif(CASE STREQUAL "full_at_close")
              "vertex-tables: sphere[.]h: Insufficient disk space"
              "vertex-tables: torus[.]h: Insufficient disk space")
   expect_on_floppy("FILL.DAT")
+elseif(CASE STREQUAL "handles_taken")
+  expect_run(HANDLES 255 "vertex-tables: flat[.]h: Too many open files"
+             "vertex-tables: cylinder[.]h: Too many open files"
+             "vertex-tables: sphere[.]h: Too many open files"
+             "vertex-tables: torus[.]h: Too many open files")
+  file(GLOB made RELATIVE ${c}/HANDLES ${c}/HANDLES/*)
+  if(NOT made STREQUAL "")
+    set_property(GLOBAL APPEND_STRING PROPERTY report "  the folder holds ${made}\n")
+  endif()
 elseif(CASE STREQUAL "folder_in_place")
   expect_run(TAKEN 255 "vertex-tables: torus[.]h: ${reason}")
   if(NOT IS_DIRECTORY ${c}/TAKEN/TORUS.H)
