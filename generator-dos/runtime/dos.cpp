@@ -8,6 +8,25 @@ std::uint16_t offset_of(const void *pointer) {
   return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
 
+// The error a call's Fail stands for: 59h gives it, and changes every
+// register but SS and SP, DS and ES among them.
+std::uint16_t extended_error() {
+  std::uint16_t code;
+  std::uint16_t version = 0;
+  asm volatile("push %%ds\n\tpush %%es\n\tpush %%ebp\n\t"
+               "int $0x21\n\t"
+               "pop %%ebp\n\tpop %%es\n\tpop %%ds"
+               : "=a"(code), "+b"(version)
+               : "a"(0x5900)
+               : "ecx", "edx", "esi", "edi", "memory", "cc");
+  return code;
+}
+
+// DOS 3.1 and later return 53h where the critical-error handler (the "Abort,
+// Retry, Fail?" question) was told to fail: the error itself, a write
+// protected disk or a drive not ready, is then asked for.
+constexpr std::uint16_t fail_on_int24 = 0x53;
+
 dos_result int21(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx) {
   std::uint16_t value;
   bool carry;
@@ -15,7 +34,10 @@ dos_result int21(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint
                : "=a"(value), "=@ccc"(carry)
                : "a"(ax), "b"(bx), "c"(cx), "d"(dx)
                : "memory", "cc");
-  return {value, static_cast<std::uint16_t>(carry ? value : 0)};
+  if (!carry) {
+    return {value, 0};
+  }
+  return {value, value == fail_on_int24 ? extended_error() : value};
 }
 
 } // namespace

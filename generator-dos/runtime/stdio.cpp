@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "dos.h"
-#include "errors.h"
+#include "error_codes.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #                    byte for byte, silent, status 0
 #   full_floppy      on a 160 KB floppy with 10 KB free: flat.h whole, a line
 #                    for each of the three others, none of them left, 255
+#   full_at_close    on a 160 KB floppy with 5 KB free: each table's first
+#                    4 KB, the runtime's buffer, written, its last bytes
+#                    not, which only fclose writes: a line for each of
+#                    the four, none left, 255
+#   handles_taken    every handle it inherits taken (RUNERR's /F): DOS's too
+#                    many open files for each table, none made, 255
 #   folder_in_place  a folder named torus.h: one line naming it, the folder
 #                    kept, the other three whole, status 255
 # The expected files are TABLES_DIR's, the native build's, with CR LF for
@@ -28,12 +34,14 @@ file(COPY_FILE ${PROGRAM} ${c}/VTABLES.COM)
 file(COPY_FILE ${RUNERR} ${c}/RUNERR.COM)
 
 # Runs VTABLES.COM with <arguments> in folder <folder> of drive <drive>,
-# its standard output, standard error and status to C:\<run>.OUT, .ERR, .ST.
+# its standard output, standard error and status to C:\<run>.OUT, .ERR, .ST;
+# RUNERR's options, if any, follow.
 function(vtables_run run drive folder arguments)
+  list(JOIN ARGN " " options)
   set_property(GLOBAL APPEND_STRING PROPERTY commands "\
 ${drive}:
 cd ${folder}
-C:\\RUNERR C:\\${run}.ERR C:\\${run}.ST C:\\VTABLES.COM ${arguments} > C:\\${run}.OUT
+C:\\RUNERR ${options} C:\\${run}.ERR C:\\${run}.ST C:\\VTABLES.COM ${arguments} > C:\\${run}.OUT
 ")
 endfunction()
 
@@ -108,6 +116,38 @@ function(expect_run run status)
   endif()
 endfunction()
 
+# A 160 KB floppy image, 313 clusters of 512 bytes, made by mtools with
+# <free> of them left free by FILL.DAT, mounted as drive A.
+set(image ${WORK_DIR}/floppy.img)
+macro(floppy_with_free free)
+  math(EXPR fill_bytes "(313 - ${free}) * 512")
+  math(EXPR fill_repeats "${fill_bytes} / 16")
+  string(REPEAT "0123456789abcdef" ${fill_repeats} filling)
+  file(WRITE ${WORK_DIR}/FILL.DAT "${filling}")
+  execute_process(COMMAND ${MFORMAT} -C -f 160 -i ${image} :: RESULT_VARIABLE formatted)
+  execute_process(COMMAND ${MCOPY} -i ${image} ${WORK_DIR}/FILL.DAT :: RESULT_VARIABLE filled)
+  if(NOT formatted EQUAL 0 OR NOT filled EQUAL 0)
+    message(FATAL_ERROR "mtools made no floppy image with ${free} clusters free")
+  endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY commands "imgmount a \"${image}\" -t floppy\n")
+endmacro()
+
+# Checks that the floppy holds the files <expected> (names as DOS gives
+# them, sorted, as a list) and nothing else.
+function(expect_on_floppy expected)
+  file(REMOVE_RECURSE ${WORK_DIR}/left)
+  file(MAKE_DIRECTORY ${WORK_DIR}/left)
+  execute_process(COMMAND ${MCOPY} -n -i ${image} ::* ${WORK_DIR}/left OUTPUT_QUIET ERROR_QUIET)
+  file(GLOB left RELATIVE ${WORK_DIR}/left ${WORK_DIR}/left/*)
+  list(SORT left)
+  if(NOT left STREQUAL "${expected}")
+    set_property(GLOBAL APPEND_STRING PROPERTY report
+                 "  the floppy holds ${left}, not ${expected} alone\n")
+  endif()
+endfunction()
+
+# DOSBox names a table's name taken by a folder "File not found", DOS
+# itself "Access denied": either is DOS's word.
 set(reason "[A-Z][a-z]+( [a-z]+)*")
 if(CASE STREQUAL "tables")
   file(MAKE_DIRECTORY ${c}/EMPTY ${c}/ARGS)
@@ -119,18 +159,17 @@ if(CASE STREQUAL "tables")
   vtables_run(EMPTY c \\EMPTY "")
   vtables_run(ARGS c \\ARGS "sphere.h /? -o x.h")
 elseif(CASE STREQUAL "full_floppy")
-  # 313 clusters of 512 bytes, 293 of them taken by FILL.DAT: 10,240 bytes
-  # free, room for flat.h's 6,630 and no other table.
-  set(image ${WORK_DIR}/floppy.img)
-  string(REPEAT "0123456789abcdef" 9376 filling)
-  file(WRITE ${WORK_DIR}/FILL.DAT "${filling}")
-  execute_process(COMMAND ${MFORMAT} -C -f 160 -i ${image} :: RESULT_VARIABLE formatted)
-  execute_process(COMMAND ${MCOPY} -i ${image} ${WORK_DIR}/FILL.DAT :: RESULT_VARIABLE filled)
-  if(NOT formatted EQUAL 0 OR NOT filled EQUAL 0)
-    message(FATAL_ERROR "mtools made no floppy image with 10 KB free")
-  endif()
-  set_property(GLOBAL APPEND_STRING PROPERTY commands "imgmount a \"${image}\" -t floppy\n")
+  # 10,240 bytes free: room for flat.h's 6,630 and no other table.
+  floppy_with_free(20)
   vtables_run(FULL a \\ "")
+elseif(CASE STREQUAL "full_at_close")
+  # 5,120 bytes free: every table's first 4,096 fit and its other 2,534 or
+  # more do not, so each fails at its last write, the one fclose makes.
+  floppy_with_free(10)
+  vtables_run(CLOSE a \\ "")
+elseif(CASE STREQUAL "handles_taken")
+  file(MAKE_DIRECTORY ${c}/HANDLES)
+  vtables_run(HANDLES c \\HANDLES "" /F)
 elseif(CASE STREQUAL "folder_in_place")
   file(MAKE_DIRECTORY ${c}/TAKEN/TORUS.H)
   vtables_run(TAKEN c \\TAKEN "")
@@ -153,17 +192,26 @@ if(CASE STREQUAL "tables")
     endforeach()
   endforeach()
 elseif(CASE STREQUAL "full_floppy")
-  expect_run(FULL 255 "vertex-tables: cylinder[.]h: ${reason}" "vertex-tables: sphere[.]h: ${reason}"
-             "vertex-tables: torus[.]h: ${reason}")
-  file(MAKE_DIRECTORY ${WORK_DIR}/left)
-  execute_process(COMMAND ${MCOPY} -n -i ${image} ::* ${WORK_DIR}/left OUTPUT_QUIET ERROR_QUIET)
-  file(GLOB left RELATIVE ${WORK_DIR}/left ${WORK_DIR}/left/*)
-  list(SORT left)
-  if(NOT left STREQUAL "FILL.DAT;FLAT.H")
-    set_property(GLOBAL APPEND_STRING PROPERTY report
-                 "  the floppy holds ${left}, not FILL.DAT and FLAT.H alone\n")
-  endif()
+  expect_run(FULL 255 "vertex-tables: cylinder[.]h: Insufficient disk space"
+             "vertex-tables: sphere[.]h: Insufficient disk space"
+             "vertex-tables: torus[.]h: Insufficient disk space")
+  expect_on_floppy("FILL.DAT;FLAT.H")
   expect_table(${WORK_DIR}/left/FLAT.H flat)
+elseif(CASE STREQUAL "full_at_close")
+  expect_run(CLOSE 255 "vertex-tables: flat[.]h: Insufficient disk space"
+             "vertex-tables: cylinder[.]h: Insufficient disk space"
+             "vertex-tables: sphere[.]h: Insufficient disk space"
+             "vertex-tables: torus[.]h: Insufficient disk space")
+  expect_on_floppy("FILL.DAT")
+elseif(CASE STREQUAL "handles_taken")
+  expect_run(HANDLES 255 "vertex-tables: flat[.]h: Too many open files"
+             "vertex-tables: cylinder[.]h: Too many open files"
+             "vertex-tables: sphere[.]h: Too many open files"
+             "vertex-tables: torus[.]h: Too many open files")
+  file(GLOB made RELATIVE ${c}/HANDLES ${c}/HANDLES/*)
+  if(NOT made STREQUAL "")
+    set_property(GLOBAL APPEND_STRING PROPERTY report "  the folder holds ${made}\n")
+  endif()
 elseif(CASE STREQUAL "folder_in_place")
   expect_run(TAKEN 255 "vertex-tables: torus[.]h: ${reason}")
   if(NOT IS_DIRECTORY ${c}/TAKEN/TORUS.H)

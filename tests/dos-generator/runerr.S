@@ -1,7 +1,9 @@
 # RUNERR.COM: runs a program with its standard error sent to a file, and
 # writes the status it exited with to another, in decimal, for tests that
 # read both: DOS's shell can redirect neither.
-#   RUNERR <error file> <status file> <program with its extension> [arguments]
+#   RUNERR [/F] <error file> <status file> <program with its extension> [arguments]
+# /F runs the program with each of the 20 handles it inherits taken, so that
+# DOS refuses it any file of its own as too many open files.
 # Exits with 1, writing nothing, where it cannot make the files or run the
 # program.
         .code16
@@ -9,7 +11,17 @@
         .globl _start
 _start:
         movw    $0x81, %si              # the command tail
-        movw    $error_name, %di
+1:      lodsb
+        cmpb    $' ', %al
+        je      1b
+        decw    %si
+        cmpw    $0x462F, (%si)          # "/F"
+        jne     2f
+        cmpb    $' ', 2(%si)
+        jne     2f
+        movb    $1, fill
+        addw    $2, %si
+2:      movw    $error_name, %di
         call    take_word
         movw    $status_name, %di
         call    take_word
@@ -45,7 +57,23 @@ _start:
         movb    $0x3E, %ah
         int     $0x21
 
-        movw    %cs, parameters + 4     # the command tail's segment
+        # /F: handles 5 to 19 made copies of standard input. A child gets
+        # the first 20 handles alone, so with 30 here DOS still has one for
+        # opening the program.
+        cmpb    $0, fill
+        je      5f
+        movb    $0x67, %ah
+        movw    $30, %bx
+        int     $0x21
+        jc      failed
+4:      movb    $0x45, %ah
+        xorw    %bx, %bx
+        int     $0x21
+        jc      failed
+        cmpw    $19, %ax
+        jb      4b
+
+5:      movw    %cs, parameters + 4     # the command tail's segment
         movw    %cs, parameters + 8
         movw    %cs, parameters + 12
         movw    %sp, saved_sp           # DOS 2 keeps no register over 4Bh
@@ -61,8 +89,16 @@ _start:
         movw    saved_sp, %sp
         sti
         jc      failed
+        cmpb    $0, fill                # the copies closed, for the status file
+        je      7f
+        movw    $5, %bx
+6:      movb    $0x3E, %ah
+        int     $0x21
+        incw    %bx
+        cmpw    $20, %bx
+        jb      6b
 
-        movb    $0x4D, %ah              # the child's exit status, in AL
+7:      movb    $0x4D, %ah              # the child's exit status, in AL
         int     $0x21
         xorb    %ah, %ah
         movw    $status_text + 5, %di   # in decimal, backwards
@@ -120,6 +156,8 @@ status_text:
         .ascii  "00000\r\n"
 saved_sp:
         .word   0
+fill:                                   # 1 with /F
+        .byte   0
 error_name:
         .space  80
 status_name:

@@ -1,6 +1,7 @@
 // The DOS build's own sine and cosine against MPFR's, which are correctly
 // rounded by construction: bit for bit at each angle the tables take, and
 // over a sweep of arguments below 8, near the multiples of pi/2 among them.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +39,13 @@ int differences(const std::vector<double> &arguments) {
 TEST(DosSineCosine, CorrectlyRoundedAtEveryAngleOfTheTables) {
   std::vector<double> angles = table_angles();
   ASSERT_EQ(angles.size(), 55u);
+  // 21 columns' angles, 17 rows' and 17 halves: 0 is in all three, half of
+  // an even row's angle is row 0 to 8's exactly, and columns 5, 10, 15 and
+  // 20 are rows 4, 8, 12 and 16: 55 - 2 - 8 - 4 = 41 distinct.
+  std::vector<double> distinct = angles;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_EQ(distinct.size(), 41u);
   EXPECT_EQ(differences(angles), 0);
 }
 
