@@ -52,6 +52,19 @@ function(vertex_tables_dos386_add_program target)
   endif()
   set(runtime ${vertex_tables_dos386_runtime})
   set(sources ${arg_SOURCES})
+  # The runtime, in place of a C library: start.S checks for a 386 and an
+  # x87 with 8086 instructions alone, sets the x87 to round each result to
+  # double as other machines do, clears ESP's upper half (DOS sets only SP)
+  # and .bss (DOS does not) and gives main's value as the exit status;
+  # dos.cpp makes DOS's int 21h calls (create, write, close, delete, and
+  # after a Fail the error behind it);
+  # stdio.cpp gives fopen, fwrite, fputs, fprintf, fclose and remove on DOS's
+  # handles, each \n written as CR LF and a short write taken as the failure
+  # it is, as DOS reports a full disk so; error_codes.cpp gives each of DOS's
+  # error codes its errno and its reason in DOS's words, errors.cpp errno
+  # and strerror by that table; memory.cpp the mem* functions and strlen; math.cpp sin
+  # and cos, sine_cosine.cpp's, correctly rounded. com.ld fails the link
+  # where a static constructor would need running.
   if(NOT arg_NO_RUNTIME)
     foreach(file start.S dos.cpp error_codes.cpp errors.cpp math.cpp memory.cpp sine_cosine.cpp
                  stdio.cpp)

@@ -14,7 +14,11 @@
    four tables 8.5 KiB of it, so no 64,000-byte picture fits beside them.
    Each frame is drawn straight into video memory from a list of its pixels'
    offsets, and the last frame's list erases it. The two lists, 16.5 KiB each,
-   take less than a picture and cost nothing to clear. */
+   take less than a picture and cost nothing to clear; a picture in a
+   segment of its own would have had all 64,000 pixels copied and cleared
+   each frame. The frame's blend and screen points take 3578 bytes, the
+   camera's tables 2962, the PCX file's row and palette 1088, and the stack
+   what is left. */
 #include <bios.h>
 #include <conio.h>
 #include <dos.h>

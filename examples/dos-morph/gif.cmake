@@ -1,6 +1,7 @@
-# Makes the README's picture: MORPH.COM draws every FRAME_STEP-th frame of
+# Makes docs/dos-morph.md's picture: MORPH.COM draws every FRAME_STEP-th frame of
 # the loop under DOSBox with no window, and ImageMagick puts the PCX files
-# it wrote together as an animated GIF that plays at the loop's own pace.
+# it wrote together as an animated GIF that plays at the loop's own pace, at
+# the shape a monitor gives the picture.
 #   cmake -DDOSBOX=<dosbox> -DCONVERT=<ImageMagick's convert> -DPROGRAM=<MORPH.COM>
 #         -DFRAME_STEP=<n> -DOUTPUT=<file.gif> -DWORK_DIR=<scratch folder> -P gif.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -9,6 +10,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/machines/dos_run.cmake)
 # mode, as docs/dos-morph.md gives them.
 set(loop_frames 792)
 set(retraces_a_second 70)
+# A monitor stretches VGA's 320 x 200 over a 4 : 3 screen, so each pixel is
+# 6/5 as tall as it is wide. A GIF has square pixels: each frame is made
+# 320 x 240 by repeating every fifth row (nearest neighbour, no new colours).
+set(shown_size 320x240)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/c)
@@ -32,7 +37,8 @@ endforeach()
 # GIF counts time in hundredths of a second.
 math(EXPR delay "(${FRAME_STEP} * 100 + ${retraces_a_second} / 2) / ${retraces_a_second}")
 execute_process(
-  COMMAND ${CONVERT} -delay ${delay} -loop 0 ${pictures} -layers Optimize ${OUTPUT}
+  COMMAND ${CONVERT} -delay ${delay} -loop 0 ${pictures} -sample ${shown_size}! -layers Optimize
+          ${OUTPUT}
   RESULT_VARIABLE status ERROR_VARIABLE messages)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ImageMagick could not make ${OUTPUT}:\n${messages}")

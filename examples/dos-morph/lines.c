@@ -7,7 +7,10 @@
 /* MORPH.COM's build has lines_8086.c's lines_draw instead. */
 
 /* The pixels from a to b by Bresenham's steps: integer additions and
-   comparisons only, one pixel for each step along the longer axis. b is
+   comparisons only, one pixel for each step along the longer axis, the
+   one nearest the true line across it (where the line passes halfway
+   between two, the one nearer a). Each pixel is its offset
+   320 * row + column, at most 63,999, so the product cannot overflow. b is
    included, and a too where first is 1; a line that goes on from the last
    leaves a out, as the last drew it. Gives the new count. */
 static int draw_line(unsigned int *pixels, int count, const struct screen_point *a,

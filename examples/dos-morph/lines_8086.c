@@ -1,7 +1,9 @@
 /* lines_draw (lines.h) in 8086 code for bcc: the same pixels in the same
    order as lines.c's Bresenham, which stays the reference. The chain's lines
    share their ends, so each line starts from the offset the last one ended
-   on and only a chain's first vertex is multiplied out. */
+   on and only a chain's first vertex is multiplied out. A line's set-up
+   takes about 37 instructions, its steps 5 a pixel, 7 where it steps
+   across. */
 #include "lines.h"
 
 #include "morph_machine.h"

@@ -39,6 +39,15 @@ static unsigned long perspective(int coordinate, unsigned int multiplier, unsign
 #define ACROSS_SHIFT (RECIPROCAL_SHIFT - 3)
 #define DOWN_SHIFT (RECIPROCAL_SHIFT - 2)
 
+/* Each vertex lands within half a pixel (the last rounding) plus 0.29 of
+   where exact arithmetic puts the blend's integer coordinates, across and
+   down. The turn's two roundings and the sines' error (0.58 in 16384, on
+   coordinates up to 480) leave the turned x and z within 0.534 of a unit;
+   the tilt's leave up within 0.714 and forward within 1.037. At a depth of
+   at least 1116 a unit across is at most 0.3226 of a pixel and a unit of
+   depth 0.1015, and the reciprocal's rounding adds at most 0.007: across
+   0.534 * 0.3226 + 1.037 * 0.1015 + 0.007 = 0.285, down (300 for 360)
+   0.714 * 0.2688 + 1.037 * 0.0845 + 0.006 = 0.286. */
 void view_project(struct screen_point *out, const short *coordinates, int count, int yaw,
                   const struct camera *c) {
   /* The sine table's cosine is its sine a quarter turn on. */
