@@ -81,15 +81,11 @@ void vdp_show(unsigned char page, unsigned char entry, const unsigned char *rgb)
     status = read_status_2();
     INTERRUPTS_ON();
   } while (status & STATUS_VR);
-  /* The page written with interrupts still off from the look that found
-     the blank: the BIOS's interrupt handler, which the blank starts, may
-     run on past the blank's end. */
-  for (;;) {
-    INTERRUPTS_OFF();
-    if (read_status_2() & STATUS_VR) {
-      break;
-    }
-    INTERRUPTS_ON();
+  /* Interrupts off from the display's lines to the page written: the
+     BIOS's interrupt handler, which the blank starts, may run on past the
+     blank's end. Less than a frame, so that no blank's interrupt is lost. */
+  INTERRUPTS_OFF();
+  while (!(read_status_2() & STATUS_VR)) {
   }
   write_register(R_PAGE, (unsigned char)(page << 5 | 0x1F));
   write_palette(entry, rgb);
