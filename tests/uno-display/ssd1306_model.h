@@ -1,9 +1,9 @@
 /* An SSD1306 as its datasheet describes what it takes over I2C: the
    control byte, the commands with their arguments, the three addressing
    modes and the column and page windows of two of them, and its 128 x 64
-   memory. simavr's own SSD1306 writes every byte as the horizontal mode
-   does and has no page mode; this one holds the sketch to what a real
-   display does with what it is sent. */
+   memory. simavr's own SSD1306 takes a window's start in every mode and
+   ignores where it ends; this one holds the sketch to what a real display
+   does with what it is sent. */
 #ifndef SSD1306_MODEL_H
 #define SSD1306_MODEL_H
 
