@@ -7,8 +7,9 @@ if(NOT TARGET arduino-library OR NOT TARGET vertex_tables_wireframe)
   return()
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/machines/uno.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/uno-display/harness_sources.cmake)
 vertex_tables_uno_add_harness(bench_display_harness
-  SOURCES ${PROJECT_SOURCE_DIR}/tests/uno-display/display_harness.c
+  SOURCES ${vertex_tables_display_harness_sources}
   LIBRARIES vertex_tables_wireframe vertex_tables::headers)
 set(bench_display_dir ${CMAKE_CURRENT_BINARY_DIR}/uno_display)
 vertex_tables_uno_add_sketches(bench_display_program ${bench_display_dir}

@@ -19,9 +19,10 @@
 
 /* From the cartridge's header: how many frames to show, 0 for ever. */
 extern const unsigned int msx_morph_frames;
-/* At 0xC000, for whoever watches the machine's memory: frames shown, the
-   vertical blanks counted when the first and the last were shown, and the
-   most that passed between two frames. */
+/* At 0xC000, for whoever watches the machine's memory: frames shown, round
+   from 65535 to 0 when shown for ever, the vertical blanks counted when the
+   first and the last were shown, and the most that passed between two
+   frames. */
 extern volatile unsigned int msx_morph_shown;
 extern volatile unsigned int msx_morph_first_tick;
 extern volatile unsigned int msx_morph_last_tick;
@@ -39,6 +40,7 @@ void main(void) {
   static struct frame current;
   unsigned int n = 0;
   unsigned int ticks;
+  int started = 0;
 
   msx_morph_loop_frames = MSX_LOOP_FRAMES;
   camera_fill(&camera, sine_table);
@@ -54,13 +56,15 @@ void main(void) {
     vdp_wait();
     vdp_show(page, (unsigned char)(1 + page), current.colour);
     ticks = JIFFY;
-    if (msx_morph_shown == 0) {
+    if (!started) {
       msx_morph_first_tick = ticks;
+      started = 1;
     } else if (ticks - msx_morph_last_tick > msx_morph_longest) {
       msx_morph_longest = ticks - msx_morph_last_tick;
     }
     msx_morph_last_tick = ticks;
-    if (++msx_morph_shown == msx_morph_frames) {
+    /* 0 is for ever, which the count meets again each time it wraps round. */
+    if (++msx_morph_shown == msx_morph_frames && msx_morph_frames != 0) {
       for (;;) {
       }
     }

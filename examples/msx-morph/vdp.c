@@ -5,10 +5,6 @@ __sfr __at 0x99 vdp_control;
 __sfr __at 0x9A vdp_palette;
 __sfr __at 0x9B vdp_indirect;
 
-/* The BIOS's count of vertical blanks, which its interrupt handler adds
-   one to. */
-#define JIFFY (*(volatile unsigned int *)0xFC9E)
-
 /* Register numbers and bits of the V9938's technical data book. */
 #define R_PAGE 2
 #define R_STATUS 15
@@ -16,6 +12,7 @@ __sfr __at 0x9B vdp_indirect;
 #define R_INDIRECT 17
 #define R_DX 36
 #define STATUS_CE 0x01
+#define STATUS_VR 0x40
 #define CMD_HMMV 0xC0
 
 /* A register write is two bytes to the control port, which the BIOS's
@@ -29,15 +26,23 @@ static void write_register(unsigned char r, unsigned char value) {
   vdp_control = 0x80 | r;
 }
 
+/* With interrupts off. */
+static unsigned char read_status_2(void) {
+  unsigned char status;
+
+  write_register(R_STATUS, 2);
+  status = vdp_control;
+  /* The interrupt handler reads status register 0. */
+  write_register(R_STATUS, 0);
+  return status;
+}
+
 void vdp_wait(void) {
   unsigned char status;
 
   do {
     INTERRUPTS_OFF();
-    write_register(R_STATUS, 2);
-    status = vdp_control;
-    /* The interrupt handler reads status register 0. */
-    write_register(R_STATUS, 0);
+    status = read_status_2();
     INTERRUPTS_ON();
   } while (status & STATUS_CE);
 }
@@ -68,12 +73,20 @@ static void write_palette(unsigned char entry, const unsigned char *rgb) {
 }
 
 void vdp_show(unsigned char page, unsigned char entry, const unsigned char *rgb) {
-  unsigned int ticks = JIFFY;
+  unsigned char status;
 
-  /* The interrupt comes as the display's last line ends. */
-  while (JIFFY == ticks) {
-  }
+  /* Out of the blank that the frame may have ended in, to the next one. */
+  do {
+    INTERRUPTS_OFF();
+    status = read_status_2();
+    INTERRUPTS_ON();
+  } while (status & STATUS_VR);
+  /* Interrupts off from the display's lines to the page written: the
+     BIOS's interrupt handler, which the blank starts, may run on past the
+     blank's end. Less than a frame, so that no blank's interrupt is lost. */
   INTERRUPTS_OFF();
+  while (!(read_status_2() & STATUS_VR)) {
+  }
   write_register(R_PAGE, (unsigned char)(page << 5 | 0x1F));
   write_palette(entry, rgb);
   INTERRUPTS_ON();

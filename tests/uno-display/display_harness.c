@@ -4,10 +4,14 @@
    natively, frame after frame: the display must show each frame of the run,
    in turn and pixel for pixel.
 
-     display_harness <sketch.elf> <frames | loop> [parts] [pgm <folder> <every>]
+     display_harness <sketch.elf> <frames | loop> [bus] [parts] [pgm <folder> <every>]
 
    loop: the loop's frames and one more, so that each of the loop's is
-   timed from the end of the one before.    parts: the speed target's table, for a sketch built with
+   timed from the end of the one before. bus: the TWI held to a real bus
+   and each transaction's bytes taken by a model of a real SSD1306
+   (real_bus.h, ssd1306_model.h), whose memory must then show each frame
+   too; the first transaction that breaks a rule of either ends the run.
+   parts: the speed target's table, for a sketch built with
    SMALL_FRAME_MARK_PARTS: each part's cycles for the slowest and the mean
    frame, the bus's time counted at 400 kHz from the bytes, STARTs and STOPs
    that crossed it (simavr finishes a byte sooner than a real bus), and the
@@ -24,6 +28,7 @@
 
 #include "morph.h"
 #include "pages.h"
+#include "real_bus.h"
 #include "schedule.h"
 #include "small_frame.h"
 
@@ -265,10 +270,17 @@ int main(int argc, char **argv) {
   int last_part = 0;
   unsigned long shown_at;
   struct bus bus;
+  int real = 0;
+  static struct real_bus real_bus;
+  static struct ssd1306_model model;
+  const unsigned char *shown_memory = &display.vram[0][0];
+  /* Whether simavr's display has shown the frame that the model has not. */
+  int simavr_showed = 0;
   int i;
 
   if (argc < 3) {
-    fputs("usage: display_harness <sketch.elf> <frames | loop> [parts] [pgm <folder> <every>]\n",
+    fputs("usage: display_harness <sketch.elf> <frames | loop> [bus] [parts] [pgm <folder> "
+          "<every>]\n",
           stderr);
     return 2;
   }
@@ -277,6 +289,8 @@ int main(int argc, char **argv) {
   for (i = 3; i < argc; ++i) {
     if (strcmp(argv[i], "parts") == 0) {
       parts = 1;
+    } else if (strcmp(argv[i], "bus") == 0) {
+      real = 1;
     } else if (strcmp(argv[i], "pgm") == 0 && i + 2 < argc) {
       pgm_folder = argv[i + 1];
       pgm_every = (unsigned int)strtoul(argv[i + 2], NULL, 10);
@@ -309,6 +323,11 @@ int main(int argc, char **argv) {
   shown_at = avr->cycle;
   avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_OUTPUT), on_bus,
                           &bus);
+  if (real) {
+    ssd1306_model_reset(&model);
+    real_bus_connect(&real_bus, avr, &model);
+    shown_memory = &model.ram[0][0];
+  }
   while (shown < frames) {
     int state = avr_run(avr);
     int stopped = bus.stopped;
@@ -318,6 +337,13 @@ int main(int argc, char **argv) {
     if (state == cpu_Done || state == cpu_Crashed) {
       fprintf(stderr, "display_harness: the sketch stopped before frame %u\n", shown);
       return 1;
+    }
+    if (real) {
+      real_bus_step(&real_bus);
+      if (real_bus.fault[0] != '\0') {
+        fprintf(stderr, "display_harness: frame %u, %s\n", shown, real_bus.fault);
+        return 1;
+      }
     }
     now.part[last_part] += avr->cycle - last_cycle;
     last_cycle = avr->cycle;
@@ -333,6 +359,11 @@ int main(int argc, char **argv) {
     last_part = part;
     /* Frames alike in every pixel are each shown at once. */
     if (stopped && memcmp(display.vram, expected, PAGES_BYTES) == 0) {
+      simavr_showed = 1;
+    }
+    if (stopped && memcmp(display.vram, expected, PAGES_BYTES) == 0 &&
+        memcmp(shown_memory, expected, PAGES_BYTES) == 0) {
+      simavr_showed = 0;
       if (pgm_folder != NULL && shown % pgm_every == 0) {
         write_pgm(pgm_folder, shown, &display);
       }
@@ -342,21 +373,22 @@ int main(int argc, char **argv) {
       small_frame_draw(expected, shown, &view, native_vertex);
     }
     if (avr->cycle - shown_at > FRAME_LIMIT_CYCLES) {
+      const unsigned char *memory = simavr_showed ? shown_memory : &display.vram[0][0];
       int k;
 
-      for (k = 0; k < PAGES_BYTES && display.vram[k / PAGES_WIDTH][k % PAGES_WIDTH] == expected[k];
-           ++k) {
+      for (k = 0; k < PAGES_BYTES && memory[k] == expected[k]; ++k) {
       }
       fprintf(stderr,
-              "display_harness: frame %u never shown: page %d, column %d holds 0x%02X, not "
+              "display_harness: frame %u never shown%s: page %d, column %d holds 0x%02X, not "
               "0x%02X\n",
-              shown, k / PAGES_WIDTH, k % PAGES_WIDTH,
-              display.vram[k / PAGES_WIDTH][k % PAGES_WIDTH], expected[k]);
+              shown, simavr_showed ? " on the modelled SSD1306" : "", k / PAGES_WIDTH,
+              k % PAGES_WIDTH, memory[k], expected[k]);
       return 1;
     }
   }
   free_firmware(&firmware);
-  printf("%u frames shown, each as drawn natively\n", shown);
+  printf("%u frames shown, each as drawn natively%s\n", shown,
+         real ? ", on simavr's SSD1306 and the modelled one, over a bus kept to its rules" : "");
   if (parts && timed > 1) {
     print_frame("slowest", &slowest, 1.0);
     print_frame("mean", &sum, (double)(timed - 1));
