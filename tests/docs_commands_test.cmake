@@ -86,7 +86,9 @@ function(targets_after variable steps)
       string(REPLACE "|" ";" arguments "${arguments}")
       set(command ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} ${arguments})
     endif()
-    execute_process(COMMAND ${command} WORKING_DIRECTORY ${SOURCE_DIR}
+    # As a user runs them: CI would stop configuring at a missing tool.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CI ${command}
+                    WORKING_DIRECTORY ${SOURCE_DIR}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
       list(JOIN command " " command)
