@@ -2,8 +2,9 @@
 # cases of its own that must pass and cases that must fail:
 # cmake/scripts/compare_tables.cmake (a cross build's tables against the
 # build machine's), tests/script_steps.cmake's run() (every step of the
-# scripted builds), tests/morph/ram_check.cmake (the Uno sketches' RAM) and
-# tests/msx-morph/memory_check.cmake (MORPH.ROM's data below its tables).
+# scripted builds), tests/morph/ram_check.cmake (the Uno sketches' RAM),
+# tests/msx-morph/memory_check.cmake (MORPH.ROM's data below its tables) and
+# tests/dos-morph/same_as_native.cmake (DOS's printout against the native).
 # (check_output.cmake and check_figures.cmake have tests of their own.)
 #   cmake -DSOURCE_DIR=<tree> -DTABLES_DIR=<the build's tables> -DWORK_DIR=<scratch folder>
 #         -P script_verdicts_test.cmake
@@ -100,6 +101,39 @@ foreach(case IN ITEMS "PASS;0xC200;0xC200" "PASS;0xC1FF;0xC200" "FAIL;0xC201;0xC
   endif()
   expect(${verdict} memory_check.${heap}_${tables} ${memory_check} -DSYMBOLS=${symbols})
 endforeach()
+
+# same_as_native.cmake (FRAMESUM.COM's and EDGES.COM's tests), given for
+# DOSBox a script that writes the lines DOS would print to OUT.TXT, with DOS's
+# line ends, and exits as told, and a native program that prints its own.
+if(CMAKE_HOST_UNIX)
+  set(same_as_native ${SOURCE_DIR}/tests/dos-morph/same_as_native.cmake)
+  file(WRITE ${WORK_DIR}/native.sh "echo 1 2\necho 3 4\n")
+  file(WRITE ${WORK_DIR}/native_fails.sh "echo 1 2\necho 3 4\nexit 1\n")
+  file(WRITE ${WORK_DIR}/PROGRAM.COM "")
+  #      verdict dosbox's name  its lines  its exit  native
+  foreach(case IN ITEMS "PASS;same;1 2|3 4;0;native" "FAIL;other;1 2|3 5;0;native"
+                        "FAIL;fewer;1 2;0;native" "FAIL;more;1 2|3 4|5 6;0;native"
+                        "FAIL;failed;1 2|3 4;1;native" "FAIL;none;;0;native"
+                        "FAIL;native_fails;1 2|3 4;0;native_fails")
+    list(GET case 0 verdict)
+    list(GET case 1 name)
+    list(GET case 2 lines)
+    list(GET case 3 exit)
+    list(GET case 4 native)
+    set(dosbox ${WORK_DIR}/dosbox_${name})
+    set(script "#!/bin/sh\n# -conf <folder>/dosbox.conf\nfolder=\$(dirname \"\$2\")\n")
+    if(NOT lines STREQUAL "")
+      string(REPLACE "|" "\\r\\n" lines "${lines}")
+      string(APPEND script "printf '${lines}\\r\\n' > \"\$folder/c/OUT.TXT\"\n")
+    endif()
+    string(APPEND script "exit ${exit}\n")
+    file(WRITE ${dosbox} "${script}")
+    file(CHMOD ${dosbox} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    expect(${verdict} same_as_native.${name} ${same_as_native} -DDOSBOX=${dosbox}
+           -DPROGRAM=${WORK_DIR}/PROGRAM.COM "-DNATIVE=sh\\;${WORK_DIR}/${native}.sh" -DWHAT=lines
+           -DWORK_DIR=${WORK_DIR}/same_as_native_${name})
+  endforeach()
+endif()
 
 if(failures)
   list(LENGTH failures count)
