@@ -51,5 +51,5 @@ add_custom_target(bench-6502
 list(TRANSFORM bench_6502_programs REPLACE "^bench_6502_(.*)" "${bench_6502_dir}/\\1.prg"
      OUTPUT_VARIABLE bench_6502_files)
 vertex_tables_add_figures(bench-6502 SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/6502/run.cmake
-  ARGS ${bench_6502_run} DEPENDS ${bench_6502_files})
+  ARGS ${bench_6502_run} DEPENDS ${bench_6502_programs} ${bench_6502_files})
 add_dependencies(bench-small-machines bench-6502)

@@ -18,7 +18,7 @@ if(TARGET bench_avr_program AND VERTEX_TABLES_SIMAVR)
     USES_TERMINAL
     VERBATIM)
   vertex_tables_add_figures(bench-avr SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/avr/report.cmake
-    ARGS ${bench_avr_run} DEPENDS ${bench_avr_dir}/BenchMorph/BenchMorph.elf)
+    ARGS ${bench_avr_run} DEPENDS bench_avr_program ${bench_avr_dir}/BenchMorph/BenchMorph.elf)
 else()
   add_custom_target(bench-avr
     COMMAND ${CMAKE_COMMAND} -E echo "bench-avr needs ${vertex_tables_uno_install}"

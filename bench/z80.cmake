@@ -37,6 +37,6 @@ add_custom_target(bench-z80
   VERBATIM)
 vertex_tables_add_figures(bench-z80 SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/z80/run_bench.cmake
   ARGS ${z80_bench_run} -DWORK_DIR=${z80_bench_dir}/figures
-  DEPENDS ${z80_bench_programs})
+  DEPENDS bench_z80_bench bench_z80_bench_portable ${z80_bench_programs})
 add_dependencies(bench-z80 vertex_tables_files)
 add_dependencies(bench-small-machines bench-z80)

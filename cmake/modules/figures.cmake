@@ -13,13 +13,17 @@
 #     runs `cmake <ARGS> -DFIGURES=<file> -P <script>`, which writes <file>:
 #     `<group>.<name> <value>` a line, and may write what it prints to
 #     <file> with .txt made .printed (cmake/scripts/print_figures.cmake).
+#     DEPENDS names the targets that make the files measured, beside the
+#     files: Unix Makefiles knows no rule for a file that another target's
+#     command makes, and builds it first only for a target named.
 #   vertex_tables_add_size_figures(<group> [ELF|FILE|SDCC|CA65 <name> <file>]... [DEPENDS ...])
 #     avr-size's counts of each ELF, <group>.<name>.text, .data, .bss, .flash
 #     (text and data) and .ram (data and bss); the bytes of each FILE,
 #     <group>.<name>.bytes; each area of an SDCC map or object,
 #     <group>.<name>.<area> (_CODE, _DATA, ...); each segment of a ca65 object
 #     as od65 gives it, <group>.<name>.<segment> (CODE, BSS, ...). An SDCC or
-#     ca65 file is made beside a program: DEPENDS names the program.
+#     ca65 file is made beside a program: DEPENDS names the program. DEPENDS
+#     names the target that makes each file too, as above.
 #   vertex_tables_figures_missing(<group> <why>)
 #     a group that the build does not make, and why ("needs cc65", "made by the
 #     target dos-morph-speed"); docs.figures says so.

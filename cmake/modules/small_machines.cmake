@@ -78,7 +78,10 @@ function(vertex_tables_machine_add_program target machine)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
   list(TRANSFORM arg_INCLUDES PREPEND -I)
   list(TRANSFORM arg_DEFINES PREPEND -D)
-  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir})
+  # Ninja makes an output's folder before its command runs; Unix Makefiles
+  # does not.
+  get_filename_component(output_dir ${arg_OUTPUT} DIRECTORY)
+  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${output_dir})
   set(objects "")
   foreach(source IN LISTS arg_SOURCES)
     get_filename_component(object ${source} NAME_WE)

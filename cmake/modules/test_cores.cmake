@@ -10,7 +10,11 @@
 #       vertex_tables_discover_tests (tests/skipped_tests.cmake).
 include_guard(GLOBAL)
 
-execute_process(COMMAND nproc OUTPUT_VARIABLE vertex_tables_cores OUTPUT_STRIP_TRAILING_WHITESPACE
+# nproc takes OMP_NUM_THREADS and OMP_THREAD_LIMIT for the count where they
+# are set; the cores are what the mask allows.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=OMP_NUM_THREADS --unset=OMP_THREAD_LIMIT
+                        nproc
+                OUTPUT_VARIABLE vertex_tables_cores OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE vertex_tables_nproc_status ERROR_QUIET)
 if(NOT vertex_tables_nproc_status EQUAL 0 OR NOT vertex_tables_cores MATCHES "^[1-9][0-9]*$")
   cmake_host_system_information(RESULT vertex_tables_cores QUERY NUMBER_OF_LOGICAL_CORES)

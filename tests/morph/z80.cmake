@@ -57,5 +57,5 @@ endforeach()
 if(TARGET morph_z80_check)
   vertex_tables_add_size_figures(size-z80 SDCC check ${z80_dir}/check.map
     SDCC morph_z80 ${CMAKE_CURRENT_BINARY_DIR}/morph_z80_check/morph_z80.rel
-    DEPENDS ${z80_dir}/check.ihx)
+    DEPENDS morph_z80_check ${z80_dir}/check.ihx)
 endif()
