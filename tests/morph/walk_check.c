@@ -45,6 +45,9 @@ short reference_blend(int from, int to, int t);
 #define WIDEST 1023
 #define SPREAD ((2 * WIDEST) / 3 + 1)
 #define MOST (2 * WIDEST + 1)
+/* The bytes past a walk's out and past its room that it must leave as they
+   were, a few, where an overrun would write first. */
+#define PAST 16
 
 static const short limit_pairs[][2] = {{-32767 - 1, 32767}, {32767, -32767 - 1}, {-32767 - 1, -1},
                                        {32767, 0},          {-32767, 32767},     {0, -32767 - 1}};
@@ -62,9 +65,9 @@ static const struct run runs[] = {{"tables", 1, 0, MORPH_STEPS, 1, MORPH_STEPS},
 
 static short from_of[MOST];
 static short to_of[MOST];
-static short out[MOST + 1];
-/* The room, as a long aligns it, one long past the walk's. */
-static long room[MORPH_WALK_BYTES(MOST) / sizeof(long) + 2];
+static short out[MOST + PAST / 2];
+/* The room, as a long aligns it, with PAST bytes past the walk's. */
+static long room[(MORPH_WALK_BYTES(MOST) + PAST) / sizeof(long) + 1];
 
 static unsigned long compared;
 static unsigned long differing;
@@ -119,25 +122,23 @@ static size_t spread_differences(void) {
   return count;
 }
 
-static void guard(void) {
-  memset(out, GUARD, sizeof out);
-  memset(room, GUARD, sizeof room);
+static void guard(size_t count) {
+  memset(out + count, GUARD, PAST);
+  memset((unsigned char *)room + MORPH_WALK_BYTES(count), GUARD, PAST);
 }
 
 #ifndef WALK_REFERENCE
 /* Whether the walk of count coordinates wrote past out's count and past its
    room; a line for each, among the first few faults. */
 static void check_guard(const char *what, size_t count) {
-  const unsigned char *bytes = (const unsigned char *)room;
   const unsigned char *past_out = (const unsigned char *)(out + count);
+  const unsigned char *past_room = (const unsigned char *)room + MORPH_WALK_BYTES(count);
   size_t i;
   int wrote_out = 0, wrote_room = 0;
 
-  for (i = 0; i < (MOST + 1 - count) * sizeof(short); ++i) {
+  for (i = 0; i < PAST; ++i) {
     wrote_out |= past_out[i] != GUARD;
-  }
-  for (i = MORPH_WALK_BYTES(count); i < sizeof room; ++i) {
-    wrote_room |= bytes[i] != GUARD;
+    wrote_room |= past_room[i] != GUARD;
   }
   if (wrote_out && fault()) {
     printf("%s: a walk of %u wrote out past its count\n", what, (unsigned)count);
@@ -200,7 +201,7 @@ static void walk(const char *what, size_t count, int start, int step) {
   int t = start;
 
   sums[0] = sums[1] = 0;
-  guard();
+  guard(count);
 #ifndef WALK_REFERENCE
   morph_walk_start(room, out, from_of, to_of, count, start, step);
 #endif
@@ -223,7 +224,7 @@ static void walk(const char *what, size_t count, int start, int step) {
 /* A walk of no coordinates writes nothing. */
 static void empty_walk(const char *what) {
 #ifndef WALK_REFERENCE
-  guard();
+  guard(0);
   morph_walk_start(room, out, from_of, to_of, 0, 0, 1);
   morph_walk_next(room, out);
   check_guard(what, 0);
