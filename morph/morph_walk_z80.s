@@ -106,9 +106,11 @@ above_low_byte:
 
 ; void morph_walk_start(void *room, short *out, const short *from,
 ;                       const short *to, size_t count, int t, int step)
-; Everything but the coordinate at hand on the stack, by IX:
-;   -4 (ix) out, -2 (ix) the next record, 4 (ix) from, 6 (ix) to,
-;   8 (ix) the coordinates left, 10 (ix) t, 12 (ix) step.
+; for t and step from 0 to MORPH_STEPS. Everything but the coordinate at hand
+; on the stack, by IX:
+;   -6 (ix) 1 where d is negative, -5 (ix) a, -4 (ix) out, -2 (ix) the next
+;   record, 4 (ix) from, 6 (ix) to, 8 (ix) the coordinates left, 10 (ix) t,
+;   12 (ix) step.
 _morph_walk_start::
 	push	ix
 	ld	ix, #0
@@ -121,6 +123,7 @@ _morph_walk_start::
 	inc	hl
 	push	hl			; the first record
 	push	de			; out
+	push	af			; the sign and a
 next:
 	ld	a, 8 (ix)
 	or	a, 9 (ix)
@@ -146,7 +149,7 @@ next:
 	or	a, a
 	sbc	hl, bc			; d modulo 2^16
 	; Its sign is S, or the opposite of S where the 16 bits overflowed.
-	ld	c, #0			; 1 where d is negative
+	ld	-6 (ix), #0
 	jp	PE, 1$
 	jp	P, 3$
 	jr	2$
@@ -159,87 +162,51 @@ next:
 	sbc	a, a
 	sub	a, h
 	ld	h, a
-	inc	c
+	inc	-6 (ix)
 3$:
-	ex	de, hl			; DE = |d|
-	push	bc			; the sign
+	ex	de, hl			; DE = |d|, kept to the end
 	ld	c, 10 (ix)
 	ld	b, 11 (ix)
 	call	product			; |d| t
-	pop	bc
-	push	bc
-	dec	c
-	jr	NZ, 4$
+	bit	0, -6 (ix)
+	jr	Z, 4$
 	; -|d| t + 255 = ~(|d| t) + 256.
 	call	complement
 	call	above_low_byte
 4$:
-	ex	(sp), hl		; the sign in HL, the low byte on the stack
-	ld	b, l			; the sign
-	pop	hl
-	ld	c, l			; a
-	pop	de			; from
-	push	bc			; the sign and a
+	ld	-5 (ix), l		; a
 	ld	l, h
 	ld	h, a			; the quotient rounded toward zero
-	add	hl, de
-	ex	de, hl
+	pop	bc			; from
+	add	hl, bc
+	ld	c, l
+	ld	b, h
 	ld	l, -4 (ix)
 	ld	h, -3 (ix)
-	ld	(hl), e
+	ld	(hl), c
 	inc	hl
-	ld	(hl), d
+	ld	(hl), b
 	inc	hl
 	ld	-4 (ix), l
 	ld	-3 (ix), h
-	; DE = |d| again, from the record's pointer's neighbours: to - from.
-	ld	l, 4 (ix)
-	ld	h, 5 (ix)
-	dec	hl
-	ld	d, (hl)
-	dec	hl
-	ld	e, (hl)
-	ld	l, 6 (ix)
-	ld	h, 7 (ix)
-	dec	hl
-	ld	a, (hl)
-	dec	hl
-	ld	l, (hl)
-	ld	h, a
-	or	a, a
-	sbc	hl, de
-	pop	bc
-	push	bc
-	dec	b
-	jr	NZ, 5$
-	xor	a, a
-	sub	a, l
-	ld	l, a
-	sbc	a, a
-	sub	a, h
-	ld	h, a
-5$:
-	ex	de, hl			; DE = |d|
 	ld	c, 12 (ix)
 	ld	b, 13 (ix)
 	call	product			; |d| step
-	pop	bc
-	dec	b
-	jr	NZ, 6$
+	bit	0, -6 (ix)
+	jr	Z, 5$
 	; -|d| step = ~(|d| step) + 1: 256 added to the complement's bits 8
 	; to 23 where its low byte carries, its low byte otherwise.
-	push	bc
 	call	complement
-	pop	bc
 	inc	l
-	jr	NZ, 6$
+	jr	NZ, 5$
 	call	above_low_byte
-6$:
+5$:
 	ex	de, hl			; D = q's low byte, E = r
 	ld	l, -2 (ix)
 	ld	h, -1 (ix)
 	ld	(hl), e			; r
 	inc	hl
+	ld	c, -5 (ix)
 	ld	(hl), c			; a
 	inc	hl
 	ld	(hl), d			; q's low byte

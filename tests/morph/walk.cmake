@@ -1,11 +1,12 @@
 # morph.<machine>.walk.<run>: the walk (morph_walk_start, morph_walk_next)
 # against morph_blend by walk_check.c: natively, every run, the portable
 # walk compared there; on the Z80, the runs its time allows, morph_walk_z80.s
+# (and, morph.z80.portable.walk, the portable walk where int has 16 bits)
 # printing digests that the program built natively with WALK_REFERENCE prints
 # from morph_blend. Included from this folder's CMakeLists.txt, after
 # z80.cmake.
-set(walk_runs tables steps starts)
-set(walk_z80_runs steps starts)
+set(walk_runs tables steps starts eights)
+set(walk_z80_runs steps starts eights)
 
 foreach(digests IN ITEMS "" _digests)
   set(target morph_walk_native${digests})
@@ -30,3 +31,8 @@ foreach(run IN LISTS walk_z80_runs)
   vertex_tables_z80_add_test(morph.z80.walk.${run} PROGRAM ${z80_dir}/walk_${run}.ihx
     REFERENCE $<TARGET_FILE:morph_walk_native_digests> ${run})
 endforeach()
+morph_add_z80_program(walk_portable_eights PORTABLE SOURCES ${check_dir}/walk_check.c
+  DEFINES WALK_RUN=eights WALK_DIGEST)
+vertex_tables_z80_add_test(morph.z80.portable.walk.eights
+  PROGRAM ${z80_dir}/walk_portable_eights.ihx
+  REFERENCE $<TARGET_FILE:morph_walk_native_digests> eights)

@@ -9,6 +9,8 @@
               either sign, and pairs at the limits of a short, whose d is past
               16 bits; t0 0, every step
      starts   spread, every t0, step 37
+     eights   spread, t0 0, step 8, as a loop of frames steps: short enough
+              for the portable walk on the Z80, where int has 16 bits
    Every walk also checks that nothing past its count of coordinates and
    its room is written, and a walk of no coordinates that nothing is.
    It prints the blends that differ, the first few, then
@@ -61,7 +63,8 @@ struct run {
 
 static const struct run runs[] = {{"tables", 1, 0, MORPH_STEPS, 1, MORPH_STEPS},
                                   {"steps", 0, 0, 0, 1, MORPH_STEPS},
-                                  {"starts", 0, 0, MORPH_STEPS, 37, 37}};
+                                  {"starts", 0, 0, MORPH_STEPS, 37, 37},
+                                  {"eights", 0, 0, 0, 8, 8}};
 
 static short from_of[MOST];
 static short to_of[MOST];
@@ -288,7 +291,7 @@ int main(void) {
 #else
 int main(int argc, char **argv) {
   if (argc != 2) {
-    fputs("usage: walk_check tables | steps | starts\n", stdout);
+    fputs("usage: walk_check tables | steps | starts | eights\n", stdout);
     return 2;
   }
   return check_named(argv[1]);
