@@ -153,18 +153,32 @@ static void check_guard(const char *what, size_t count) {
 #endif
 
 #ifndef WALK_DIGEST
+/* morph_blend's values at every step, made once a run: the walks take each
+   many times over. */
+static short wanted[(MORPH_STEPS + 1) * (size_t)MOST];
+
+static void make_wanted(size_t count) {
+  size_t i;
+  int t;
+
+  for (t = 0; t <= MORPH_STEPS; ++t) {
+    for (i = 0; i < count; ++i) {
+      wanted[(size_t)t * count + i] = reference_blend(from_of[i], to_of[i], t);
+    }
+  }
+}
+
 /* This step's values against morph_blend's. */
 static void take(const char *what, size_t count, int start, int step, int t,
                  unsigned short sums[2]) {
+  const short *want = wanted + (size_t)t * count;
   size_t i;
-  short want;
 
   (void)sums;
   for (i = 0; i < count; ++i, ++compared) {
-    want = reference_blend(from_of[i], to_of[i], t);
-    if (out[i] != want && fault()) {
+    if (out[i] != want[i] && fault()) {
       printf("%s from %d by %d, at %d: %d to %d gives %d, not %d\n", what, start, step, t,
-             from_of[i], to_of[i], out[i], want);
+             from_of[i], to_of[i], out[i], want[i]);
     }
   }
 }
@@ -254,6 +268,9 @@ static int check(const struct run *run) {
   unsigned long expected = blends(run, count);
   int start, step;
 
+#ifndef WALK_DIGEST
+  make_wanted(count);
+#endif
   empty_walk(run->name);
   for (start = run->first_start; start <= run->last_start; ++start) {
     for (step = run->first_step; step <= run->last_step; ++step) {
