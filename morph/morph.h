@@ -9,6 +9,9 @@
      short frame[1071];
      morph_table(frame, flat, sphere, 1071, 128);    halfway from flat to sphere
      x = morph_blend(flat[0], sphere[0], 64);        one coordinate, a quarter way
+     static long room[MORPH_WALK_BYTES(1071) / sizeof(long) + 1];
+     morph_walk_start(room, frame, flat, sphere, 1071, 0, 8);   frame at t = 0
+     morph_walk_next(room, frame);                   frame at t = 8, one add each
 
    What to compile with it, by compiler: morph.h and the tables are in
    include/vertex-tables/ once installed, the rest in share/vertex-tables/morph/
@@ -19,9 +22,12 @@
                             CMake: target_link_libraries(program PRIVATE vertex_tables::morph)
      cc65 (6502)            morph_6502.s in morph.c's place:
                             cl65 -t sim6502 -I include/vertex-tables program.c $M/morph_6502.s
-     SDCC (Z80)             morph_z80.s in morph.c's place, linked last:
+     SDCC (Z80)             morph_z80.s in morph.c's place, linked last, and
+                            morph_walk_z80.s for the walk:
                             sdasz80 -plosgff morph_z80.rel $M/morph_z80.s
-                            sdcc -mz80 -I include/vertex-tables program.c morph_z80.rel
+                            sdasz80 -plosgff morph_walk_z80.rel $M/morph_walk_z80.s
+                            sdcc -mz80 -I include/vertex-tables program.c morph_walk_z80.rel
+                                 morph_z80.rel
      avr-gcc (with mul)     morph.c and morph_avr.S, which takes morph_avr.inc beside it:
                             avr-gcc -mmcu=atmega2560 -Os -I include/vertex-tables program.c
                                     $M/morph.c $M/morph_avr.S
@@ -48,6 +54,20 @@ short morph_blend(int from, int to, int t);
 /* The first count coordinates of the blend of from towards to at step t,
    written to out. */
 void morph_table(short *out, const short *from, const short *to, size_t count, int t);
+
+/* A walk: the blend of from towards to, stepped by a constant, with one add a
+   coordinate a step and no product. The room is the caller's, aligned as a
+   long: MORPH_WALK_BYTES(count) bytes for count coordinates. */
+#define MORPH_WALK_BYTES(count) (16 + 4 * (size_t)(count))
+
+/* out[i] = morph_blend(from[i], to[i], t) for every i below count; the walk
+   then goes on from t by step (0 to MORPH_STEPS) each morph_walk_next. */
+void morph_walk_start(void *room, short *out, const short *from, const short *to, size_t count,
+                      int t, int step);
+
+/* t moved on by step, and out, as the last call left it, brought to
+   morph_blend(from[i], to[i], t) at the new t; valid while t <= MORPH_STEPS. */
+void morph_walk_next(void *room, short *out);
 
 #ifdef __cplusplus
 }

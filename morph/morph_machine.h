@@ -8,8 +8,9 @@
      MORPH_MACHINE_8086  bcc making 16-bit 8086 code: the DOS program's own
                          frame code; the blend stays morph.c's
    and MORPH_MACHINE_CODE where morph.c leaves its definitions to the
-   machine's file. -DMORPH_PORTABLE defines none of them: the portable C
-   everywhere. C89, and read by the assembler's preprocessor too. */
+   machine's file; MORPH_MACHINE_WALK where it leaves the walk, morph_walk_start
+   and morph_walk_next, to the machine's own (the Z80's morph_walk_z80.s). -DMORPH_PORTABLE defines
+   none of them: the portable C everywhere. C89, and read by the assembler's preprocessor too. */
 #ifndef MORPH_MACHINE_H
 #define MORPH_MACHINE_H
 
@@ -27,6 +28,10 @@
 
 #if defined(MORPH_MACHINE_6502) || defined(MORPH_MACHINE_Z80) || defined(MORPH_MACHINE_AVR)
 #define MORPH_MACHINE_CODE
+#endif
+
+#if defined(MORPH_MACHINE_Z80)
+#define MORPH_MACHINE_WALK
 #endif
 
 #endif

@@ -15,15 +15,24 @@ set(debian_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vertex-tables)
 # CHANGELOG.md in Debian's changelog format, which Debian's tools read: each
 # entry opens with "vertex-tables (<version>) unstable; urgency=medium", its
 # items and paragraphs become "  * " items, and it closes with the maintainer
-# and the release's date.
+# and the release's date. The entry "## Unreleased" is no release's, and is
+# left out.
 # (release_date.cmake is read, and CHANGELOG.md watched, by the install rules.)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_lines ENCODING UTF-8)
 set(debian_changelog "")
 set(entry_end "")
 set(in_item FALSE)
+set(unreleased FALSE)
 foreach(line IN LISTS changelog_lines)
   string(STRIP "${line}" text)
-  if(line MATCHES "^## ")
+  if(line STREQUAL "## Unreleased")
+    set(unreleased TRUE)
+  elseif(line MATCHES "^## ")
+    set(unreleased FALSE)
+  endif()
+  if(unreleased)
+    continue()
+  elseif(line MATCHES "^## ")
     vertex_tables_release_epoch(epoch "${line}")
     set(version ${CMAKE_MATCH_1})
     set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")

@@ -51,6 +51,7 @@ install(FILES ${vertex_tables_outputs} ${VERTEX_TABLES_DECLARATIONS}
 set(vertex_tables_morph_source_dir ${CMAKE_INSTALL_DATADIR}/vertex-tables/morph)
 install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/morph_machine.h
               ${PROJECT_SOURCE_DIR}/morph/morph_6502.s ${PROJECT_SOURCE_DIR}/morph/morph_z80.s
+              ${PROJECT_SOURCE_DIR}/morph/morph_walk_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_avr.S ${PROJECT_SOURCE_DIR}/morph/morph_avr.inc
         DESTINATION ${vertex_tables_morph_source_dir})
 

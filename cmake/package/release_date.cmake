@@ -32,9 +32,10 @@ endfunction()
 #   vertex_tables_newest_release(<changelog> <version> <date variable>)
 # sets <date variable> to the date of the newest entry of <changelog>, and
 # stops unless that entry is for <version>: a release's packages, manual page
-# and changelogs all say which version they are, and must agree.
+# and changelogs all say which version they are, and must agree. An entry
+# "## Unreleased" above it, the changes since, is no release's.
 function(vertex_tables_newest_release changelog version variable)
-  file(STRINGS ${changelog} heading REGEX "^## " LIMIT_COUNT 1 ENCODING UTF-8)
+  file(STRINGS ${changelog} heading REGEX "^## [0-9]" LIMIT_COUNT 1 ENCODING UTF-8)
   vertex_tables_release_epoch(epoch "${heading}")
   if(NOT CMAKE_MATCH_1 STREQUAL version)
     message(FATAL_ERROR "${changelog}: the newest entry is for ${CMAKE_MATCH_1}, not for "

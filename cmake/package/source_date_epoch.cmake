@@ -30,6 +30,6 @@ if(EXISTS ${source_dir}/SOURCE_DATE_EPOCH)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
-file(STRINGS ${source_dir}/CHANGELOG.md heading REGEX "^## " LIMIT_COUNT 1)
+file(STRINGS ${source_dir}/CHANGELOG.md heading REGEX "^## [0-9]" LIMIT_COUNT 1)
 vertex_tables_release_epoch(epoch "${heading}")
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})

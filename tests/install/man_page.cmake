@@ -13,7 +13,7 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "" OR NOT err STREQUAL "")
   message(FATAL_ERROR "groff -man -ww -z ${page}: status ${status}\n${out}${err}")
 endif()
 
-file(STRINGS ${CHANGELOG} heading REGEX "^## " LIMIT_COUNT 1)
+file(STRINGS ${CHANGELOG} heading REGEX "^## [0-9]" LIMIT_COUNT 1)
 string(REGEX REPLACE "^.*[(]([0-9-]+)[)]$" "\\1" date "${heading}")
 file(STRINGS ${page} title LIMIT_COUNT 1)
 set(expected ".TH VERTEX-TABLES 1 ${date} \"vertex-tables ${VERSION}\" \"User Commands\"")

@@ -7,12 +7,16 @@
 include(${PROJECT_SOURCE_DIR}/cmake/machines/z80.cmake)
 
 # Builds z80/NAME.ihx from SOURCES, the blend and the sz80 output, with
-# morph_z80.s or, where PORTABLE is given, morph.c's portable C. morph_z80.s
-# is linked last, so that the other objects' data come first and its table of
-# products does not start on a page boundary, which its code must find.
+# morph_z80.s (and, where WALK is given, morph_walk_z80.s) or, where PORTABLE
+# is given, morph.c's portable C. morph_z80.s is linked last, so that the
+# other objects' data come first and its table of products does not start on
+# a page boundary, which its code must find.
 function(morph_add_z80_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "SOURCES;DEFINES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE;WALK" "" "SOURCES;DEFINES")
   set(blend ${morph_dir}/morph.c ${morph_dir}/morph_z80.s)
+  if(arg_WALK)
+    set(blend ${morph_dir}/morph.c ${morph_dir}/morph_walk_z80.s ${morph_dir}/morph_z80.s)
+  endif()
   if(arg_PORTABLE)
     set(blend ${morph_dir}/morph.c)
     list(APPEND arg_DEFINES MORPH_PORTABLE)

@@ -22,10 +22,12 @@ foreach(day_epoch IN LISTS days)
   endif()
 endforeach()
 
-# A changelog whose newest entry is for 1.0.0: right for 1.0.0, and for 1.0.1
-# configuring stops and says what to add.
+# A changelog whose newest entry is for 1.0.0, below the changes not yet
+# released: right for 1.0.0, and for 1.0.1 configuring stops and says what to
+# add.
 file(WRITE ${WORK_DIR}/CHANGELOG.md
-     "# Changelog\n\n## 1.0.0 (2026-12-23)\n\nThe first release.\n\n## 0.9.0 (2026-11-01)\n")
+     "# Changelog\n\n## Unreleased\n\n- A change.\n\n## 1.0.0 (2026-12-23)\n\nThe first release.\n\n"
+     "## 0.9.0 (2026-11-01)\n")
 vertex_tables_newest_release(${WORK_DIR}/CHANGELOG.md 1.0.0 date)
 if(NOT date STREQUAL "2026-12-23")
   message(FATAL_ERROR "the newest entry's date is 2026-12-23, not '${date}'")
