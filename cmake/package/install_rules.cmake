@@ -60,14 +60,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/mo
               ${PROJECT_SOURCE_DIR}/morph/morph_6502.s ${PROJECT_SOURCE_DIR}/morph/morph_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_avr.S ${PROJECT_SOURCE_DIR}/morph/morph_avr.inc
         DESTINATION ${vertex_tables_morph_source_dir})
-# The drawing's sources likewise: what its library compiles, and the code of
-# the machines with their own, whatever wireframe/ lists.
+# The drawing's sources likewise, whatever wireframe/ lists: what its library
+# compiles, and what a program compiles itself (wireframe/CMakeLists.txt).
 set(vertex_tables_wireframe_source_dir ${CMAKE_INSTALL_DATADIR}/vertex-tables/wireframe)
 get_target_property(wireframe_folder vertex_tables_wireframe SOURCE_DIR)
 get_target_property(wireframe_sources vertex_tables_wireframe SOURCES)
-get_target_property(wireframe_machine_sources vertex_tables_wireframe
-                    VERTEX_TABLES_MACHINE_SOURCES)
-list(APPEND wireframe_sources ${wireframe_machine_sources})
+get_target_property(wireframe_program_sources vertex_tables_wireframe
+                    VERTEX_TABLES_PROGRAM_SOURCES)
+list(APPEND wireframe_sources ${wireframe_program_sources})
 list(FILTER wireframe_sources EXCLUDE REGEX "[.]h$")
 list(TRANSFORM wireframe_sources PREPEND ${wireframe_folder}/ REGEX "^[^/]")
 install(FILES ${wireframe_sources} DESTINATION ${vertex_tables_wireframe_source_dir})
