@@ -32,8 +32,11 @@
                             cc -I include/vertex-tables program.c $W/[a-z]*.c $M/morph.c
                             cc program.c $(pkg-config --cflags --libs vertex-tables-wireframe)
                             CMake: target_link_libraries(program PRIVATE vertex_tables::wireframe)
-     cc65 (6502)            cl65 -t sim6502 -I include/vertex-tables program.c $W/[a-z]*.c
-                                 $M/morph_6502.s
+     cc65 (6502)            each object lands beside its source: the sources copied first
+                            to a folder of the program's, here w/:
+                            cp $W/[a-z]*.c $M/morph_6502.s w/
+                            cl65 -t sim6502 -I include/vertex-tables program.c w/[a-z]*.c
+                                 w/morph_6502.s
      SDCC (Z80)             one C file at a time, in a folder of their own, here z/, and
                             the blend's machine code linked last:
                             for c in $W/[a-z]*.c; do

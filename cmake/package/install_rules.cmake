@@ -48,8 +48,7 @@ set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
 install(TARGETS vertex-tables vertex_tables_headers vertex_tables_morph vertex_tables_wireframe
         EXPORT vertex_tables_targets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        FILE_SET HEADERS DESTINATION ${vertex_tables_include_dir})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${vertex_tables_outputs} ${VERTEX_TABLES_DECLARATIONS}
               ${PROJECT_SOURCE_DIR}/morph/morph.h
         DESTINATION ${vertex_tables_include_dir})
@@ -60,16 +59,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/mo
               ${PROJECT_SOURCE_DIR}/morph/morph_6502.s ${PROJECT_SOURCE_DIR}/morph/morph_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_avr.S ${PROJECT_SOURCE_DIR}/morph/morph_avr.inc
         DESTINATION ${vertex_tables_morph_source_dir})
-# The drawing's sources likewise, whatever wireframe/ lists: what its library
-# compiles, and what a program compiles itself (wireframe/CMakeLists.txt).
+# The drawing's files likewise, whatever wireframe/ lists: what its library
+# compiles, and what a program compiles itself (wireframe/CMakeLists.txt),
+# the headers beside the tables' and the rest beside the blend's sources.
 set(vertex_tables_wireframe_source_dir ${CMAKE_INSTALL_DATADIR}/vertex-tables/wireframe)
 get_target_property(wireframe_folder vertex_tables_wireframe SOURCE_DIR)
 get_target_property(wireframe_sources vertex_tables_wireframe SOURCES)
 get_target_property(wireframe_program_sources vertex_tables_wireframe
                     VERTEX_TABLES_PROGRAM_SOURCES)
 list(APPEND wireframe_sources ${wireframe_program_sources})
-list(FILTER wireframe_sources EXCLUDE REGEX "[.]h$")
 list(TRANSFORM wireframe_sources PREPEND ${wireframe_folder}/ REGEX "^[^/]")
+set(wireframe_headers ${wireframe_sources})
+list(FILTER wireframe_headers INCLUDE REGEX "[.]h$")
+list(FILTER wireframe_sources EXCLUDE REGEX "[.]h$")
+install(FILES ${wireframe_headers} DESTINATION ${vertex_tables_include_dir})
 install(FILES ${wireframe_sources} DESTINATION ${vertex_tables_wireframe_source_dir})
 
 install(EXPORT vertex_tables_targets NAMESPACE vertex_tables::
