@@ -3,14 +3,14 @@
 # 400 kHz, beside the floor: the sketch built with each part marked in
 # GPIOR0 and run under simavr by tests/uno-display/display_harness.c, which
 # also holds every frame against its native drawing.
-if(NOT TARGET arduino-library OR NOT TARGET vertex_tables_wireframe)
+if(NOT TARGET arduino-library OR NOT TARGET vertex_tables_small_screen)
   return()
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/machines/uno.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/uno-display/harness_sources.cmake)
 vertex_tables_uno_add_harness(bench_display_harness
   SOURCES ${vertex_tables_display_harness_sources}
-  LIBRARIES vertex_tables_wireframe vertex_tables::headers)
+  LIBRARIES vertex_tables_small_screen vertex_tables::headers)
 set(bench_display_dir ${CMAKE_CURRENT_BINARY_DIR}/uno_display)
 vertex_tables_uno_add_sketches(bench_display_program ${bench_display_dir}
   SKETCHES ${bench_display_dir}/libraries/VertexTables/examples/MorphDisplay

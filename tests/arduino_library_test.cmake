@@ -3,9 +3,10 @@
 # members dated by SOURCE_DATE_EPOCH, with fixed modes and no extra fields,
 # LICENSE among them; library.properties names its version, avr and its
 # headers, and the maintainer it is given; its src/ holds only VertexTables.h
-# and the folder vertex_tables/.
+# and the folder vertex_tables/, which holds wireframe/'s files that
+# WIREFRAME_FILES names as they are.
 #   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DMAINTAINER=...
-#         -DZIP_PROGRAM=...
+#         -DZIP_PROGRAM=... -DWIREFRAME_FILES=<wireframe/'s files it takes, a.c,a.h,...>
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -28,6 +29,7 @@ function(make folder tables zip)
   endif()
   execute_process(COMMAND ${umask} ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
                           -DMORPH_DIR=${folder}/morph -DWIREFRAME_DIR=${folder}/wireframe
+                          -DWIREFRAME_FILES=${WIREFRAME_FILES}
                           -DTABLES_DIR=${tables}
                           -DLICENSE=${folder}/LICENSE -DVERSION=${arg_VERSION}
                           "-DMAINTAINER=${arg_MAINTAINER}"
@@ -183,3 +185,18 @@ file(GLOB top RELATIVE ${WORK_DIR}/unpacked/VertexTables/src ${WORK_DIR}/unpacke
 if(NOT top STREQUAL "VertexTables.h;vertex_tables")
   message(FATAL_ERROR "the library's src/ holds ${top}, not VertexTables.h and vertex_tables/")
 endif()
+
+# The drawing's files are wireframe/'s own, as its libraries list them, byte
+# for byte: wireframe.h among them, of which the library has no other.
+string(REPLACE "," ";" wireframe_files "${WIREFRAME_FILES}")
+if(NOT "wireframe.h" IN_LIST wireframe_files)
+  message(FATAL_ERROR "the library takes no wireframe.h from wireframe/: ${wireframe_files}")
+endif()
+foreach(file IN LISTS wireframe_files)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PROJECT_DIR}/wireframe/${file}
+                          ${WORK_DIR}/unpacked/VertexTables/src/vertex_tables/${file}
+                  RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "the library's vertex_tables/${file} is not wireframe/${file}")
+  endif()
+endforeach()

@@ -1,6 +1,7 @@
 # An outside project cross-built with a toolchain that sets no emulator: the
 # tables come from the build machine, and the consumer, run by RUNNER, checks
-# them; the blend's C and C++ consumers, run the same way, check the blend.
+# them; the blend's and the drawing's C and C++ consumers, run the same way,
+# check the blend and the drawing.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DTOOLCHAIN=... -DGENERATOR=...
 #         -DRUNNER=<command;args> -DEXPECT_SOURCE=<regex> or -DEXPECT_ERROR=<regex>
 #         [-DOPTIONS=<-D...>] -P cross_build_test.cmake
@@ -37,7 +38,7 @@ endif()
 run("building" ${CMAKE_COMMAND} -E env ${cross_environment} CXXFLAGS=-mno-such-option
     ${CMAKE_COMMAND} --build ${WORK_DIR})
 
-foreach(name consumer morph_consumer morph_consumer_cxx)
+foreach(name consumer morph_consumer morph_consumer_cxx wireframe_consumer wireframe_consumer_cxx)
   file(GLOB program ${WORK_DIR}/${name} ${WORK_DIR}/${name}.exe)
   if(NOT program)
     message(FATAL_ERROR "no ${name} program in ${WORK_DIR}")

@@ -5,6 +5,9 @@
 #define SCHEDULE_H
 
 #define SHAPE_COUNT 4
+/* The tables in the loop's order, for an array of them: the four headers
+   declare them. */
+#define SHAPE_TABLES flat, cylinder, sphere, torus
 /* One second at the 70 retraces a second of VGA's 320 x 200 mode. */
 #define HOLD_FRAMES 70
 /* A blend's steps, MORPH_STEPS, taken two a frame: under two seconds. */

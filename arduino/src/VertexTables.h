@@ -18,8 +18,22 @@ extern "C" {
 /* The sizes alone: the arrays are in flash, under the names below. */
 #define VERTEX_TABLES_SIZES_ONLY
 #include "vertex_tables/vertex_tables.h"
-/* The wireframe for a 128 x 64 display. */
+/* What every screen's drawing takes: the loop's schedule, its tables in
+   order and the edges (wireframe.h says how). */
 #include "vertex_tables/wireframe.h"
+/* The wireframe for a screen of 128 x 64 one-bit pixels, drawn into a 1 KiB
+   buffer in the page layout of an SSD1306 display controller (the layout
+   most such displays' libraries take):
+
+     unsigned char pages[PAGES_BYTES];   cleared before each frame
+     struct small_view view;
+     small_view_fill(&view);             once
+     small_frame_draw(pages, n, &view, vertex);   frame n of the loop
+
+   vertex gives vertex n of a blend; vertexTablesMorph makes one from the
+   tables in flash (see the MorphDisplay example). */
+#include "vertex_tables/pages.h"
+#include "vertex_tables/small_frame.h"
 
 /* Every table holds x, y and z of VERTEX_TABLES_VERTICES (357) vertices, in
    the same grid order: vertex n of one table sits where vertex n of every

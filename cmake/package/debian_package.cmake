@@ -4,8 +4,8 @@
 # Debian's own tools make packages:
 #   - the program stripped as dh_strip strips it, its debug symbols in
 #     vertex-tables-dbgsym, in /usr/lib/debug/.build-id/, found by build ID;
-#     the blend's static library stripped of its debug symbols, as dh_strip
-#     strips one;
+#     the blend's and the drawing's static libraries stripped of their debug
+#     symbols, as dh_strip strips one;
 #   - folders rwxr-xr-x, the program rwxr-xr-x, every other file rw-r--r--,
 #     all owned by root and dated SOURCE_DATE_EPOCH, in the order of their
 #     names (dpkg-deb's), md5sums listing every file;
@@ -46,7 +46,7 @@ execute_process(COMMAND ${CPACK_VERTEX_TABLES_STRIP} --remove-section=.comment
 execute_process(COMMAND ${CPACK_VERTEX_TABLES_OBJCOPY} --add-gnu-debuglink=${debug_file} ${program}
                 COMMAND_ERROR_IS_FATAL ANY)
 file(CREATE_LINK ${name} ${debug_tree}/usr/share/doc/${name}-dbgsym SYMBOLIC)
-# The blend's static library as dh_strip strips one: no debug symbols, no
+# The static libraries as dh_strip strips one: no debug symbols, no
 # compiler's notes, no times or owners in the archive.
 file(GLOB_RECURSE static_libraries ${tree}/usr/lib/*.a)
 foreach(library IN LISTS static_libraries)

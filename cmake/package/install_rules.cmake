@@ -1,14 +1,20 @@
 # What `cmake --install` puts under the prefix, in GNUInstallDirs folders:
 #   bin/vertex-tables                             the program
 #   include/vertex-tables/{flat,cylinder,sphere,torus}.h, vertex_tables.h, morph.h
+#   include/vertex-tables/wireframe.h and the headers it includes
 #   lib/libvertex-tables-morph.a                  the blend, built for this machine
+#   lib/libvertex-tables-wireframe.a              the drawing, built for this machine
 #   lib/cmake/vertex_tables/                      the CMake package: find_package(vertex_tables)
 #                                                 gives vertex_tables::headers,
-#                                                 vertex_tables::morph and
+#                                                 vertex_tables::morph,
+#                                                 vertex_tables::wireframe and
 #                                                 vertex_tables::vertex-tables
 #   share/pkgconfig/vertex-tables.pc              Cflags: -I${includedir}/vertex-tables
 #   lib/pkgconfig/vertex-tables-morph.pc          the same Cflags, and the blend's Libs
+#   lib/pkgconfig/vertex-tables-wireframe.pc      the drawing's Libs, and the blend's
 #   share/vertex-tables/morph/                    the blend's sources: morph.c, and each
+#                                                 machine's own code for its compiler
+#   share/vertex-tables/wireframe/                the drawing's sources, and each
 #                                                 machine's own code for its compiler
 #   share/man/man1/vertex-tables.1                the manual page
 #   share/doc/vertex-tables/LICENSE, README.md    (beside the program on Windows)
@@ -39,7 +45,7 @@ target_include_directories(vertex_tables_headers SYSTEM INTERFACE
   $<INSTALL_INTERFACE:${vertex_tables_installed_include_dir}>)
 set_target_properties(vertex_tables_headers PROPERTIES EXPORT_NAME headers)
 
-install(TARGETS vertex-tables vertex_tables_headers vertex_tables_morph
+install(TARGETS vertex-tables vertex_tables_headers vertex_tables_morph vertex_tables_wireframe
         EXPORT vertex_tables_targets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -54,6 +60,21 @@ install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/mo
               ${PROJECT_SOURCE_DIR}/morph/morph_walk_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_avr.S ${PROJECT_SOURCE_DIR}/morph/morph_avr.inc
         DESTINATION ${vertex_tables_morph_source_dir})
+# The drawing's files likewise, whatever wireframe/ lists: what its library
+# compiles, and what a program compiles itself (wireframe/CMakeLists.txt),
+# the headers beside the tables' and the rest beside the blend's sources.
+set(vertex_tables_wireframe_source_dir ${CMAKE_INSTALL_DATADIR}/vertex-tables/wireframe)
+get_target_property(wireframe_folder vertex_tables_wireframe SOURCE_DIR)
+get_target_property(wireframe_sources vertex_tables_wireframe SOURCES)
+get_target_property(wireframe_program_sources vertex_tables_wireframe
+                    VERTEX_TABLES_PROGRAM_SOURCES)
+list(APPEND wireframe_sources ${wireframe_program_sources})
+list(TRANSFORM wireframe_sources PREPEND ${wireframe_folder}/ REGEX "^[^/]")
+set(wireframe_headers ${wireframe_sources})
+list(FILTER wireframe_headers INCLUDE REGEX "[.]h$")
+list(FILTER wireframe_sources EXCLUDE REGEX "[.]h$")
+install(FILES ${wireframe_headers} DESTINATION ${vertex_tables_include_dir})
+install(FILES ${wireframe_sources} DESTINATION ${vertex_tables_wireframe_source_dir})
 
 install(EXPORT vertex_tables_targets NAMESPACE vertex_tables::
         FILE vertex_tablesTargets.cmake DESTINATION ${vertex_tables_package_dir})
@@ -65,8 +86,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vertex_tablesConfig.cmake
 
 # pkg-config's files find the prefix from their own folder (${pcfiledir}).
 # The headers fit every architecture, so vertex-tables.pc goes where such
-# files go; vertex-tables-morph.pc names a library built for this one, and
-# goes beside it. Where any folder is absolute, the one cannot be found from
+# files go; vertex-tables-morph.pc and vertex-tables-wireframe.pc name
+# libraries built for this one, and go beside them. Where any folder is absolute, the one cannot be found from
 # the other, and the files name the prefix and the folders by their full
 # paths, as configured; so does a Debian package's, which is never moved, so
 # that its users see -I/usr/include/vertex-tables.
@@ -79,6 +100,7 @@ if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDI
   set(pkgconfig_includedir ${CMAKE_INSTALL_FULL_INCLUDEDIR})
   set(pkgconfig_libdir ${CMAKE_INSTALL_FULL_LIBDIR})
   set(pkgconfig_morphdir ${CMAKE_INSTALL_FULL_DATADIR}/vertex-tables/morph)
+  set(pkgconfig_wireframedir ${CMAKE_INSTALL_FULL_DATADIR}/vertex-tables/wireframe)
 else()
   # <variable>: ${pcfiledir} and the steps up from folder <pc_dir> to the prefix.
   function(vertex_tables_pkgconfig_prefix variable pc_dir)
@@ -91,6 +113,7 @@ else()
   set(pkgconfig_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
   set(pkgconfig_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
   set(pkgconfig_morphdir "\${prefix}/${vertex_tables_morph_source_dir}")
+  set(pkgconfig_wireframedir "\${prefix}/${vertex_tables_wireframe_source_dir}")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vertex-tables.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc @ONLY)
@@ -99,6 +122,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vertex-tables-morph.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables-morph.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables-morph.pc
+        DESTINATION ${vertex_tables_morph_pkgconfig_dir})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vertex-tables-wireframe.pc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables-wireframe.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables-wireframe.pc
         DESTINATION ${vertex_tables_morph_pkgconfig_dir})
 
 # The manual page names the release as project() does and is dated as the

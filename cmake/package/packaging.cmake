@@ -32,7 +32,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and a pkg-config file that give them to a build, and the manual page;"
   "and the blend of one table towards another, exact where int has 16 bits:"
   "morph.h, a static library for this machine, and its sources, with the"
-  "6502's, the Z80's and the AVR's own code, in /usr/share/vertex-tables/morph.")
+  "6502's, the Z80's and the AVR's own code, in /usr/share/vertex-tables/morph;"
+  "and what every screen's drawing of the morph takes, the edges, the loop's"
+  "schedule and its tables in order: wireframe.h, a static library for this"
+  "machine, and its sources, in /usr/share/vertex-tables/wireframe.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 # The Debian package keeps its debug symbols for its -dbgsym package, split off

@@ -243,7 +243,7 @@ int main(int argc, char **argv) {
   static struct pixel_lists pixels;
   static struct frame current;
   static struct camera camera;
-  static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+  static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   unsigned int n;
   unsigned int frames = 1;
   const char *failure;

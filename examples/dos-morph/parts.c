@@ -59,7 +59,7 @@ static void make_loop(int parts, const short *const *tables, const struct camera
 
 int main(void) {
   static struct camera camera;
-  static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+  static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   union REGS r;
   unsigned int ticks[PASSES];
   unsigned int loops[PASSES];

@@ -32,7 +32,7 @@ extern volatile unsigned int msx_morph_loop_frames;
 
 #define JIFFY (*(volatile unsigned int *)0xFC9E)
 
-static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 void main(void) {
   static struct camera camera;

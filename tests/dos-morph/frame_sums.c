@@ -19,7 +19,7 @@ int main(void) {
   static struct frame made;
   static struct camera camera;
   static unsigned int pixels[LINES_MOST_PIXELS];
-  static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+  static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   unsigned int n;
 
   camera_fill(&camera);

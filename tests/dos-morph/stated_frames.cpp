@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 extern "C" {
+#include "schedule.h"
 #include "sine.h"
 }
 
@@ -19,7 +20,7 @@ extern "C" {
 
 namespace dos_morph {
 
-const short *const program_tables[4] = {flat, cylinder, sphere, torus};
+const short *const program_tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 namespace {
 

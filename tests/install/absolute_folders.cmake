@@ -28,6 +28,11 @@ set(expected
   dev/include/vertex-tables/sphere.h dev/include/vertex-tables/torus.h
   dev/include/vertex-tables/vertex_tables.h dev/include/vertex-tables/morph.h
   dev/lib/libvertex-tables-morph.a dev/lib/pkgconfig/vertex-tables-morph.pc
+  dev/include/vertex-tables/wireframe.h dev/include/vertex-tables/edges.h
+  dev/include/vertex-tables/schedule.h dev/include/vertex-tables/sine.h
+  dev/lib/libvertex-tables-wireframe.a dev/lib/pkgconfig/vertex-tables-wireframe.pc
+  dev/share/vertex-tables/wireframe/edges.c dev/share/vertex-tables/wireframe/schedule.c
+  dev/share/vertex-tables/wireframe/sine.c
   dev/share/vertex-tables/morph/morph.c dev/share/vertex-tables/morph/morph_machine.h
   dev/share/vertex-tables/morph/morph_6502.s dev/share/vertex-tables/morph/morph_z80.s
   dev/share/vertex-tables/morph/morph_walk_z80.s

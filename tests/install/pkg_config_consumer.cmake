@@ -1,13 +1,14 @@
 # Compiles the C consumer of the headers with nothing but what pkg-config
 # says of the installed vertex-tables, and the blend's consumer, in C and in
 # C++, with what it says of vertex-tables-morph and LINK_FLAGS, those of the
-# build that was installed; runs each. With INCLUDEDIR, pkg-config must give
+# build that was installed, and the drawing's likewise with what it says of
+# vertex-tables-wireframe; runs each. With INCLUDEDIR, pkg-config must give
 # that as the include folder, as written.
 #   cmake -DPREFIX=... -DPKG_CONFIG=... -DC_COMPILER=... -DCXX_COMPILER=...
 #         -DCONSUMER_DIR=... -DWORK_DIR=... [-DINCLUDEDIR=...] [-DLINK_FLAGS=...]
 #         -P pkg_config_consumer.cmake
 set(pc_path "")
-foreach(package vertex-tables vertex-tables-morph)
+foreach(package vertex-tables vertex-tables-morph vertex-tables-wireframe)
   file(GLOB_RECURSE pc_file ${PREFIX}/${package}.pc)
   if(NOT pc_file)
     message(FATAL_ERROR "no ${package}.pc under ${PREFIX}")
@@ -32,7 +33,7 @@ function(pkg_config variable)
 endfunction()
 
 if(DEFINED INCLUDEDIR)
-  foreach(package vertex-tables vertex-tables-morph)
+  foreach(package vertex-tables vertex-tables-morph vertex-tables-wireframe)
     pkg_config(includedir --variable=includedir ${package})
     if(NOT includedir STREQUAL INCLUDEDIR)
       message(FATAL_ERROR "pkg-config gives ${package}'s include folder as ${includedir}, "
@@ -68,3 +69,9 @@ build_and_run(morph_consumer ${C_COMPILER}
   FROM ${CONSUMER_DIR}/morph_consumer.c FLAGS ${morph_flags})
 build_and_run(morph_consumer_cxx ${CXX_COMPILER}
   FROM ${CONSUMER_DIR}/morph_consumer.cpp FLAGS ${morph_flags})
+pkg_config(wireframe_flags --cflags --libs vertex-tables-wireframe)
+list(APPEND wireframe_flags ${link_flags})
+build_and_run(wireframe_consumer ${C_COMPILER}
+  FROM ${CONSUMER_DIR}/wireframe_consumer.c FLAGS ${wireframe_flags})
+build_and_run(wireframe_consumer_cxx ${CXX_COMPILER}
+  FROM ${CONSUMER_DIR}/wireframe_consumer.cpp FLAGS ${wireframe_flags})

@@ -15,6 +15,7 @@
 #include "torus.h"
 
 #include "frame.h"
+#include "schedule.h"
 
 static unsigned char screen[SCREEN_HEIGHT][SCREEN_WIDTH];
 
@@ -60,7 +61,7 @@ static void line(const struct screen_point *a, const struct screen_point *b) {
 }
 
 int main(int argc, char **argv) {
-  static const short *const tables[4] = {flat, cylinder, sphere, torus};
+  static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   static struct camera camera;
   static int sine_table[SINE_STEPS];
   static struct frame f;

@@ -50,7 +50,7 @@
 
 static const char *const part_names[PARTS] = {"other", "blend", "turn and projection", "lines",
                                               "sending"};
-static const short *const tables[4] = {flat, cylinder, sphere, torus};
+static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 static void native_vertex(int from, int to, int n, int t, short *xyz) {
   int i;
