@@ -1,0 +1,152 @@
+/* The camera in the portable C of each precision (camera_precision.h), the
+   reference that a machine's own code matches exactly. Every shift is of an
+   unsigned number, raised first where it may be negative: C89 leaves the
+   shift of a negative number, like the rounding of its quotient, to the
+   compiler. C89. */
+#include "camera.h"
+
+#if defined(CAMERA_PRECISION_BYTE)
+#define SINE(step) CAMERA_READ_SIGNED_BYTE(camera_sine, step)
+#else
+#define SINE(step) CAMERA_READ_INT(camera_sine, step)
+#endif
+
+void camera_turn(struct camera_yaw *turn, unsigned int yaw) {
+  unsigned int step = yaw % CAMERA_STEPS;
+
+  turn->sine = SINE(step);
+  /* The cosine is the sine a quarter turn on. */
+  turn->cosine = SINE((step + CAMERA_QUARTER) % CAMERA_STEPS);
+}
+
+#if defined(CAMERA_PRECISION_LONG)
+
+/* A sum of two products of a coordinate and a sine, within
+   2 * CAMERA_REACH * CAMERA_ONE of 0, over CAMERA_ONE, halves upward. */
+#define RAISE 1024
+#define UNSCALE(value)                                                                             \
+  ((int)(((value) + ((long)RAISE * CAMERA_ONE + CAMERA_ONE / 2)) >> CAMERA_SHIFT) - RAISE)
+
+/* An offset of up to CAMERA_REACH units times the focal length over the
+   depth, in pixels, halves away from 0: the focal length is factor times
+   2^(24 - preshift - shift), so that the magnitude times factor, shifted
+   down preshift, fits an unsigned 16-bit int and then, times the
+   reciprocal, an unsigned long. */
+static int perspective(int offset, unsigned int factor, int preshift, int shift,
+                       unsigned int reciprocal) {
+  unsigned int magnitude = (unsigned int)(offset < 0 ? -offset : offset);
+  unsigned int scaled = (unsigned int)(((unsigned long)magnitude * factor) >> preshift);
+  int pixels = (int)(((unsigned long)scaled * reciprocal + (1UL << (shift - 1))) >> shift);
+
+  return offset < 0 ? -pixels : pixels;
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int tilt_sine = SINE(CAMERA_TILT_STEPS);
+  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
+  int turned_x = UNSCALE((long)x * turn->cosine + (long)z * turn->sine);
+  int turned_z = UNSCALE((long)z * turn->cosine - (long)x * turn->sine);
+  int up = UNSCALE((long)y * tilt_cosine - (long)turned_z * tilt_sine);
+  int forward = UNSCALE((long)y * tilt_sine + (long)turned_z * tilt_cosine);
+  unsigned int reciprocal = CAMERA_READ_WORD(camera_reciprocal, CAMERA_REACH - forward);
+
+  out->x = (camera_place)(CAMERA_CENTRE_X + perspective(turned_x, CAMERA_ACROSS_FACTOR,
+                                                        CAMERA_ACROSS_PRESHIFT,
+                                                        CAMERA_ACROSS_SHIFT, reciprocal));
+  out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_DOWN_FACTOR,
+                                                        CAMERA_DOWN_PRESHIFT, CAMERA_DOWN_SHIFT,
+                                                        reciprocal));
+}
+
+#elif defined(CAMERA_PRECISION_WORD)
+
+/* a * sine + b * other in CAMERA_ONEths back in units, halves upward: for
+   (a, b) within CAMERA_REACH of 0 the sum is within 484 * 64.71, under
+   31,320, of 0, a 16-bit int, and raised by RAISE units it is shifted as an
+   unsigned number. */
+#define RAISE 512U
+static int turn_by(int a, int sine, int b, int other) {
+  int sum = a * sine + b * other;
+
+  return (int)(((unsigned int)sum + RAISE * CAMERA_ONE + CAMERA_ONE / 2) >> CAMERA_SHIFT) -
+         (int)RAISE;
+}
+
+/* offset * reciprocal / 2^16, halves away from 0. */
+static int perspective(int offset, unsigned int reciprocal) {
+  unsigned int magnitude = (unsigned int)(offset < 0 ? -offset : offset);
+  int pixels = (int)(((unsigned long)magnitude * reciprocal + 32768UL) >> 16);
+
+  return offset < 0 ? -pixels : pixels;
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int tilt_sine = SINE(CAMERA_TILT_STEPS);
+  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
+  int turned_x = turn_by(x, turn->cosine, z, turn->sine);
+  int turned_z = turn_by(z, turn->cosine, -x, turn->sine);
+  int up = turn_by(y, tilt_cosine, -turned_z, tilt_sine);
+  int forward = turn_by(y, tilt_sine, turned_z, tilt_cosine);
+  unsigned int bucket = (unsigned int)(CAMERA_REACH - forward) >> CAMERA_DEPTH_SHIFT;
+
+  out->x = (camera_place)(CAMERA_CENTRE_X +
+                          perspective(turned_x, CAMERA_READ_WORD(camera_across, bucket)));
+  out->y =
+      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_WORD(camera_down, bucket)));
+}
+
+#elif defined(CAMERA_PRECISION_BYTE)
+
+/* value / 2^shift, halves upward, for value within 32,767 of 0 and shift up
+   to 6: shifted as an unsigned number raised by 2^15. */
+#define ROUND_SHIFT(value, shift)                                                                  \
+  ((int)(((unsigned int)(value) + (32768U + (1U << ((shift)-1)))) >> (shift)) -                    \
+   (int)(32768U >> (shift)))
+
+/* a cosine + b sine, in CAMERA_ONEths, halves upward: a and b are within 121
+   of 0, so 4 times the sum still fits a 16-bit int. */
+static int turn_by(int a, int b, int cosine, int sine) {
+  return ROUND_SHIFT(a * cosine + b * sine, CAMERA_SHIFT);
+}
+
+/* A coordinate's offset on the screen: its magnitude times the depth's
+   scale, over 2^CAMERA_SCALE_SHIFT, halves away from 0. */
+static int perspective(int coordinate, unsigned int scale) {
+  unsigned int magnitude = (unsigned int)(coordinate < 0 ? -coordinate : coordinate);
+  int pixels = (int)((magnitude * scale + (1U << (CAMERA_SCALE_SHIFT - 1))) >> CAMERA_SCALE_SHIFT);
+
+  return coordinate < 0 ? -pixels : pixels;
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int tilt_sine = SINE(CAMERA_TILT_STEPS);
+  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
+  int near_x = ROUND_SHIFT(x, CAMERA_UNIT_SHIFT);
+  int near_y = ROUND_SHIFT(y, CAMERA_UNIT_SHIFT);
+  int near_z = ROUND_SHIFT(z, CAMERA_UNIT_SHIFT);
+  int turned_x = turn_by(near_x, near_z, turn->cosine, turn->sine);
+  int turned_z = turn_by(near_z, -near_x, turn->cosine, turn->sine);
+  int up = turn_by(near_y, -turned_z, tilt_cosine, tilt_sine);
+  unsigned int forward = (unsigned int)turn_by(turned_z, near_y, tilt_cosine, tilt_sine) & 255U;
+
+  out->x = (camera_place)(CAMERA_CENTRE_X +
+                          perspective(turned_x, CAMERA_READ_BYTE(camera_across, forward)));
+  out->y =
+      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_BYTE(camera_down, forward)));
+}
+
+#endif
+
+#ifndef CAMERA_MACHINE_8086
+/* The 8086's is camera_8086.c's. */
+void camera_project(struct camera_point *out, const short *coordinates, int count,
+                    unsigned int yaw) {
+  struct camera_yaw turn;
+  int n;
+
+  camera_turn(&turn, yaw);
+  for (n = 0; n < count; ++n, coordinates += 3) {
+    camera_vertex(&out[n], coordinates[0], coordinates[1], coordinates[2], &turn);
+  }
+}
+#endif
