@@ -5,11 +5,7 @@
    compiler. C89. */
 #include "camera.h"
 
-#if defined(CAMERA_PRECISION_BYTE)
-#define SINE(step) CAMERA_READ_SIGNED_BYTE(camera_sine, step)
-#else
 #define SINE(step) CAMERA_READ_INT(camera_sine, step)
-#endif
 
 void camera_turn(struct camera_yaw *turn, unsigned int yaw) {
   unsigned int step = yaw % CAMERA_STEPS;
@@ -51,11 +47,11 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
   unsigned int reciprocal = CAMERA_READ_WORD(camera_reciprocal, CAMERA_REACH - forward);
 
   out->x = (camera_place)(CAMERA_CENTRE_X + perspective(turned_x, CAMERA_ACROSS_FACTOR,
-                                                        CAMERA_ACROSS_PRESHIFT,
-                                                        CAMERA_ACROSS_SHIFT, reciprocal));
-  out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_DOWN_FACTOR,
-                                                        CAMERA_DOWN_PRESHIFT, CAMERA_DOWN_SHIFT,
+                                                        CAMERA_ACROSS_PRESHIFT, CAMERA_ACROSS_SHIFT,
                                                         reciprocal));
+  out->y =
+      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_DOWN_FACTOR, CAMERA_DOWN_PRESHIFT,
+                                                   CAMERA_DOWN_SHIFT, reciprocal));
 }
 
 #elif defined(CAMERA_PRECISION_WORD)
@@ -91,48 +87,7 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
 
   out->x = (camera_place)(CAMERA_CENTRE_X +
                           perspective(turned_x, CAMERA_READ_WORD(camera_across, bucket)));
-  out->y =
-      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_WORD(camera_down, bucket)));
-}
-
-#elif defined(CAMERA_PRECISION_BYTE)
-
-/* value / 2^shift, halves upward, for value within 32,767 of 0 and shift up
-   to 6: shifted as an unsigned number raised by 2^15. */
-#define ROUND_SHIFT(value, shift)                                                                  \
-  ((int)(((unsigned int)(value) + (32768U + (1U << ((shift)-1)))) >> (shift)) -                    \
-   (int)(32768U >> (shift)))
-
-/* a cosine + b sine, in CAMERA_ONEths, halves upward: a and b are within 121
-   of 0, so 4 times the sum still fits a 16-bit int. */
-static int turn_by(int a, int b, int cosine, int sine) {
-  return ROUND_SHIFT(a * cosine + b * sine, CAMERA_SHIFT);
-}
-
-/* A coordinate's offset on the screen: its magnitude times the depth's
-   scale, over 2^CAMERA_SCALE_SHIFT, halves away from 0. */
-static int perspective(int coordinate, unsigned int scale) {
-  unsigned int magnitude = (unsigned int)(coordinate < 0 ? -coordinate : coordinate);
-  int pixels = (int)((magnitude * scale + (1U << (CAMERA_SCALE_SHIFT - 1))) >> CAMERA_SCALE_SHIFT);
-
-  return coordinate < 0 ? -pixels : pixels;
-}
-
-void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
-  int tilt_sine = SINE(CAMERA_TILT_STEPS);
-  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
-  int near_x = ROUND_SHIFT(x, CAMERA_UNIT_SHIFT);
-  int near_y = ROUND_SHIFT(y, CAMERA_UNIT_SHIFT);
-  int near_z = ROUND_SHIFT(z, CAMERA_UNIT_SHIFT);
-  int turned_x = turn_by(near_x, near_z, turn->cosine, turn->sine);
-  int turned_z = turn_by(near_z, -near_x, turn->cosine, turn->sine);
-  int up = turn_by(near_y, -turned_z, tilt_cosine, tilt_sine);
-  unsigned int forward = (unsigned int)turn_by(turned_z, near_y, tilt_cosine, tilt_sine) & 255U;
-
-  out->x = (camera_place)(CAMERA_CENTRE_X +
-                          perspective(turned_x, CAMERA_READ_BYTE(camera_across, forward)));
-  out->y =
-      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_BYTE(camera_down, forward)));
+  out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_WORD(camera_down, bucket)));
 }
 
 #endif

@@ -19,7 +19,8 @@
    camera_screen.h, which this header reads, and builds camera.c with them
    at the precision that camera_precision.h chooses. Each precision's
    integers give every vertex of the loop within one pixel of the real
-   numbers above. C89. */
+   numbers above, for the focal lengths that camera_precision.h gives it.
+   C89. */
 #ifndef CAMERA_H
 #define CAMERA_H
 
@@ -78,18 +79,6 @@ extern const unsigned int camera_reciprocal[CAMERA_DEPTHS] CAMERA_TABLE;
 extern const int camera_sine[CAMERA_STEPS] CAMERA_TABLE;
 extern const unsigned int camera_across[CAMERA_DEPTHS] CAMERA_TABLE;
 extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
-#elif defined(CAMERA_PRECISION_BYTE)
-/* The sines rounded to 64ths, halves away from 0, and the coordinates to
-   units of 4: a point within CAMERA_REACH is within 121 of 0. */
-#define CAMERA_ONE 64
-#define CAMERA_SHIFT 6
-#define CAMERA_UNIT_SHIFT 2
-/* 2^7 * 4 * focal / depth, rounded, for the depth CAMERA_DISTANCE - 4 f of
-   each forward distance f from -128 to 127, in units of 4: entry f & 255. */
-#define CAMERA_SCALE_SHIFT 7
-extern const signed char camera_sine[CAMERA_STEPS] CAMERA_TABLE;
-extern const unsigned char camera_across[256] CAMERA_TABLE;
-extern const unsigned char camera_down[256] CAMERA_TABLE;
 #endif
 
 /* The turn of one frame: its cosine and sine in CAMERA_ONEths. */

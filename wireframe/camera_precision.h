@@ -2,16 +2,18 @@
    the compiler's own macros. Exactly one precision is defined:
      CAMERA_PRECISION_LONG  sines in 16384ths, each product a long, the
                             depth's reciprocal for every unit of depth:
-                            16-bit and wider CPUs with a multiply (the
-                            8086, and every build machine)
+                            every vertex within one pixel of the real
+                            numbers at the focal lengths the tests try, up
+                            to 360; every CPU but the AVR, the 8086 and the
+                            Z80 among them
      CAMERA_PRECISION_WORD  sines in 64ths, every sum within a 16-bit int,
-                            the depth's reciprocal for every 8 units, with
-                            the focal length in it: 8-bit CPUs with an
-                            8 x 8-bit multiply (the AVR)
-     CAMERA_PRECISION_BYTE  sines in 64ths and coordinates in units of 4,
-                            each a byte, so that a product is one of two
-                            bytes, and a scale for each forward distance:
-                            8-bit CPUs with no multiply (the Z80, the 6502)
+                            the depth's reciprocal for every 8 units with
+                            the focal length in it: within one pixel for
+                            focal lengths up to 122, the AVR's 8 x 8-bit
+                            multiplies and 2 KiB of RAM
+   Sines in 64ths and coordinates in bytes of 4 units, which would make
+   every product one of two bytes, leave a vertex up to 1.4 pixels off at a
+   focal length of 122 and 2.3 at 290: no precision of this camera.
    A build may name one with -DCAMERA_PRECISION_<name>, as the tests do to
    try each natively. At most one machine's code is then taken in place of
    the portable C:
@@ -22,11 +24,8 @@
 #ifndef CAMERA_PRECISION_H
 #define CAMERA_PRECISION_H
 
-#if !defined(CAMERA_PRECISION_LONG) && !defined(CAMERA_PRECISION_WORD) &&                          \
-    !defined(CAMERA_PRECISION_BYTE)
-#if defined(__SDCC_z80) || defined(__CC65__)
-#define CAMERA_PRECISION_BYTE
-#elif defined(__AVR__)
+#if !defined(CAMERA_PRECISION_LONG) && !defined(CAMERA_PRECISION_WORD)
+#if defined(__AVR__)
 #define CAMERA_PRECISION_WORD
 #else
 #define CAMERA_PRECISION_LONG
@@ -44,14 +43,10 @@
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
 #define CAMERA_TABLE PROGMEM
-#define CAMERA_READ_BYTE(table, i) ((unsigned char)pgm_read_byte(&(table)[i]))
-#define CAMERA_READ_SIGNED_BYTE(table, i) ((signed char)pgm_read_byte(&(table)[i]))
 #define CAMERA_READ_WORD(table, i) ((unsigned int)pgm_read_word(&(table)[i]))
 #define CAMERA_READ_INT(table, i) ((int)pgm_read_word(&(table)[i]))
 #else
 #define CAMERA_TABLE
-#define CAMERA_READ_BYTE(table, i) ((table)[i])
-#define CAMERA_READ_SIGNED_BYTE(table, i) ((table)[i])
 #define CAMERA_READ_WORD(table, i) ((table)[i])
 #define CAMERA_READ_INT(table, i) ((table)[i])
 #endif

@@ -37,6 +37,6 @@ inline place project(const screen &s, double x, double y, double z, int yaw) {
   return {s.centre_x + s.focal_x * turned_x / depth, s.centre_y - s.focal_y * up / depth};
 }
 
-}  // namespace camera_model
+} // namespace camera_model
 
 #endif

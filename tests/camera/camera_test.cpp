@@ -118,4 +118,4 @@ TEST(Camera, OneVertexAtATimeAsAWholeShape) {
   }
 }
 
-}  // namespace
+} // namespace

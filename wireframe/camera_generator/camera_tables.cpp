@@ -76,21 +76,13 @@ std::optional<long_focal> long_focal_of(long focal) {
   return f;
 }
 
-// The word precision's reciprocal, 2^16 * focal over the middle of the
-// nearest bucket of depths, and the byte precision's scale at the nearest
-// forward distance of its byte, must fit their tables' entries.
-long word_most(long focal) {
-  const long depth = distance - reach + 4;
-  return (focal * 65536 + depth / 2) / depth;
-}
-
-long byte_most(long focal) {
-  const long depth = distance - 4 * 127;
-  return (focal * 512 + depth / 2) / depth;
-}
+// The most focal length that the word precision keeps within one pixel of
+// the real numbers over the loop, as the tests find it (camera_precision.h).
+constexpr long word_focal_most = 122;
 
 template <typename Number>
-void write_table(std::ostream &out, std::string_view declaration, const std::vector<Number> &values) {
+void write_table(std::ostream &out, std::string_view declaration,
+                 const std::vector<Number> &values) {
   out << declaration << " = {";
   for (std::size_t i = 0; i < values.size(); ++i) {
     out << (i % 12 == 0 ? "\n   " : "") << ' ' << values[i] << (i + 1 < values.size() ? "," : "");
@@ -131,24 +123,6 @@ void write_word(std::ostream &out, const screen &s) {
   write_table(out, "const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE", scales[1]);
 }
 
-void write_byte(std::ostream &out, const screen &s) {
-  std::vector<long> sine;
-  for (const long value : sines()) {
-    // Halves away from 0.
-    const long magnitude = ((value < 0 ? -value : value) + 128) >> 8;
-    sine.push_back(value < 0 ? -magnitude : magnitude);
-  }
-  std::array<std::vector<long>, 2> scales{std::vector<long>(256), std::vector<long>(256)};
-  for (long f = -128; f < 128; ++f) {
-    const long depth = distance - 4 * f;
-    scales[0][static_cast<std::size_t>(f & 255)] = (s.focal_x * 512 + depth / 2) / depth;
-    scales[1][static_cast<std::size_t>(f & 255)] = (s.focal_y * 512 + depth / 2) / depth;
-  }
-  write_table(out, "const signed char camera_sine[CAMERA_STEPS] CAMERA_TABLE", sine);
-  write_table(out, "const unsigned char camera_across[256] CAMERA_TABLE", scales[0]);
-  write_table(out, "const unsigned char camera_down[256] CAMERA_TABLE", scales[1]);
-}
-
 std::string screen_words(const screen &s) {
   std::ostringstream words;
   words << s.width << " x " << s.height << ", centre " << s.centre_x << ", " << s.centre_y
@@ -159,19 +133,15 @@ std::string screen_words(const screen &s) {
 std::string tables_source(const screen &s) {
   std::ostringstream out;
   out << "/* The camera's tables for a screen of " << screen_words(s)
-      << ", made by camera-tables. */\n#include \"camera.h\"\n\n#if defined(CAMERA_PRECISION_LONG)\n";
+      << ", made by camera-tables. */\n#include \"camera.h\"\n\n#if "
+         "defined(CAMERA_PRECISION_LONG)\n";
   write_long(out);
   out << "#elif defined(CAMERA_PRECISION_WORD)\n";
-  if (word_most(s.focal_x) > most_word || word_most(s.focal_y) > most_word) {
-    out << "#error \"camera: the word precision's reciprocals hold no focal length over 1119\"\n";
+  if (s.focal_x > word_focal_most || s.focal_y > word_focal_most) {
+    out << "#error \"camera: the word precision keeps focal lengths up to " << word_focal_most
+        << " within one pixel\"\n";
   } else {
     write_word(out, s);
-  }
-  out << "#elif defined(CAMERA_PRECISION_BYTE)\n";
-  if (byte_most(s.focal_x) > 255 || byte_most(s.focal_y) > 255) {
-    out << "#error \"camera: the byte precision's scales hold no focal length over 543\"\n";
-  } else {
-    write_byte(out, s);
   }
   out << "#endif\n";
   return out.str();
@@ -214,7 +184,7 @@ int fail(const std::string &reason) {
   return 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv) {
   if (argc != 9) {
@@ -244,7 +214,8 @@ int main(int argc, char **argv) {
     return fail("a focal length of " + std::to_string(across ? s.focal_y : s.focal_x) +
                 " is more than the long precision's products hold");
   }
-  return write_file(argv[7], tables_source(s)) && write_file(argv[8], screen_header(s, *across, *down))
+  return write_file(argv[7], tables_source(s)) &&
+                 write_file(argv[8], screen_header(s, *across, *down))
              ? 0
              : 1;
 }
