@@ -1,5 +1,5 @@
 # The camera's tables for one screen, made at build time by camera-tables
-# (wireframe/camera_generator), which is built for the build machine even in
+# (wireframe/camera), which is built for the build machine even in
 # a cross build, and the camera built with them.
 #
 #   vertex_tables_camera_tables(<name> SCREEN <width> <height>
@@ -12,17 +12,17 @@
 # built by a small machine's own command takes them from the variables:
 # SOURCES the C files to build, INCLUDES their folders, DEPENDS the files and
 # targets the build must wait for. The focal lengths are pixels per unit
-# times the depth (wireframe/camera.h).
+# times the depth (wireframe/camera/camera.h).
 include_guard(GLOBAL)
 
-set(vertex_tables_camera_dir ${CMAKE_CURRENT_LIST_DIR}/../../wireframe)
+set(vertex_tables_camera_dir ${CMAKE_CURRENT_LIST_DIR}/../../wireframe/camera)
 cmake_path(NORMAL_PATH vertex_tables_camera_dir)
 
 # <variable>: the command that runs camera-tables; <depends>: what builds it.
 function(vertex_tables_camera_generator variable depends)
   if(NOT CMAKE_CROSSCOMPILING)
     if(NOT TARGET camera-tables)
-      add_subdirectory(${vertex_tables_camera_dir}/camera_generator
+      add_subdirectory(${vertex_tables_camera_dir}
                        ${PROJECT_BINARY_DIR}/camera-tables)
     endif()
     set(${variable} $<TARGET_FILE:camera-tables> PARENT_SCOPE)
@@ -44,7 +44,7 @@ function(vertex_tables_camera_generator variable depends)
   endif()
   include(ExternalProject)
   ExternalProject_Add(vertex_tables_camera_build_machine
-    SOURCE_DIR ${vertex_tables_camera_dir}/camera_generator
+    SOURCE_DIR ${vertex_tables_camera_dir}
     BINARY_DIR ${binary_dir}
     PREFIX ${PROJECT_BINARY_DIR}/build-machine-camera-steps
     CONFIGURE_COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE --unset=CC --unset=CXX
