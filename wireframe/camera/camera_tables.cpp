@@ -159,10 +159,10 @@ std::string screen_header(const screen &s, const long_focal &across, const long_
       << "#define CAMERA_FOCAL_X " << s.focal_x << "\n"
       << "#define CAMERA_FOCAL_Y " << s.focal_y << "\n"
       << "/* The long precision's focal lengths: factor * 2^(24 - preshift - shift). */\n"
-      << "#define CAMERA_ACROSS_FACTOR " << across.factor << "U\n"
+      << "#define CAMERA_ACROSS_FACTOR " << across.factor << "\n"
       << "#define CAMERA_ACROSS_PRESHIFT " << across.preshift << "\n"
       << "#define CAMERA_ACROSS_SHIFT " << across.shift << "\n"
-      << "#define CAMERA_DOWN_FACTOR " << down.factor << "U\n"
+      << "#define CAMERA_DOWN_FACTOR " << down.factor << "\n"
       << "#define CAMERA_DOWN_PRESHIFT " << down.preshift << "\n"
       << "#define CAMERA_DOWN_SHIFT " << down.shift << "\n\n#endif\n";
   return out.str();
