@@ -4,22 +4,31 @@
 #
 #   vertex_tables_camera_tables(<name> SCREEN <width> <height>
 #       CENTRE <x> <y> FOCAL <across> <down>
-#       [SOURCES <variable>] [INCLUDES <variable>] [DEPENDS <variable>])
+#       [SOURCES <variable>] [INCLUDES <variable>] [DEFINES <variable>]
+#       [DEPENDS <variable>])
 #
 # writes <name>-camera/camera_tables.c and camera_screen.h in the current
 # binary folder. Where <name> is a target that compiles, the camera's
-# sources join it and their folders its public include folders; a program
+# sources join it, their folder its public include folders and the macro
+# CAMERA_SCREEN, the screen's header, its public definitions; a program
 # built by a small machine's own command takes them from the variables:
-# SOURCES the C files to build, INCLUDES their folders, DEPENDS the files and
-# targets the build must wait for. The focal lengths are pixels per unit
+# SOURCES the C files to build, INCLUDES their folder, DEFINES the macro
+# (name=value), DEPENDS the files and targets the build must wait for. The
+# screen's header is named by a macro, its path from wireframe/, not found
+# in a folder of its own, for bcc's preprocessor takes four include folders
+# at most. The focal lengths are pixels per unit
 # times the depth (wireframe/camera/camera.h).
 include_guard(GLOBAL)
 
-set(vertex_tables_camera_dir ${CMAKE_CURRENT_LIST_DIR}/../../wireframe/camera)
-cmake_path(NORMAL_PATH vertex_tables_camera_dir)
+# The camera's folder, wherever the functions are called from.
+macro(vertex_tables_camera_folder)
+  set(vertex_tables_camera_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../wireframe/camera)
+  cmake_path(NORMAL_PATH vertex_tables_camera_dir)
+endmacro()
 
 # <variable>: the command that runs camera-tables; <depends>: what builds it.
 function(vertex_tables_camera_generator variable depends)
+  vertex_tables_camera_folder()
   if(NOT CMAKE_CROSSCOMPILING)
     if(NOT TARGET camera-tables)
       add_subdirectory(${vertex_tables_camera_dir}
@@ -62,7 +71,9 @@ function(vertex_tables_camera_generator variable depends)
 endfunction()
 
 function(vertex_tables_camera_tables name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;INCLUDES;DEPENDS" "SCREEN;CENTRE;FOCAL")
+  vertex_tables_camera_folder()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;INCLUDES;DEFINES;DEPENDS"
+                        "SCREEN;CENTRE;FOCAL")
   foreach(pair IN ITEMS SCREEN CENTRE FOCAL)
     list(LENGTH arg_${pair} count)
     if(NOT count EQUAL 2)
@@ -80,18 +91,30 @@ function(vertex_tables_camera_tables name)
     DEPENDS ${generator_depends}
     COMMENT "Making the camera's tables for ${name}'s screen"
     VERBATIM)
-  set(sources ${tables} ${vertex_tables_camera_dir}/camera.c)
-  set(includes ${dir} ${vertex_tables_camera_dir})
-  set(depends ${tables} ${header} ${vertex_tables_camera_dir}/camera.h
-      ${vertex_tables_camera_dir}/camera_precision.h)
+  # The 8086's code is built everywhere, and is code only where
+  # camera_precision.h takes it.
+  set(sources ${tables} ${vertex_tables_camera_dir}/camera.c
+      ${vertex_tables_camera_dir}/camera_8086.c)
+  cmake_path(GET vertex_tables_camera_dir PARENT_PATH includes)
+  # From camera.h's folder, where every preprocessor looks first: bcc's
+  # takes no absolute path from a header found in a folder given by path.
+  cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${includes} OUTPUT_VARIABLE from_camera)
+  set(defines "CAMERA_SCREEN=\"${from_camera}\"")
+  # A target too, for a program built in another folder, which a file made
+  # here cannot make wait.
+  add_custom_target(${name}_camera_tables DEPENDS ${tables} ${header})
+  set(depends ${tables} ${header} ${includes}/camera.h ${includes}/camera_precision.h
+      ${name}_camera_tables)
   if(TARGET ${name})
     get_target_property(type ${name} TYPE)
     if(NOT type STREQUAL "UTILITY")
       target_sources(${name} PRIVATE ${sources})
+      add_dependencies(${name} ${name}_camera_tables)
       target_include_directories(${name} PUBLIC ${includes})
+      target_compile_definitions(${name} PUBLIC ${defines})
     endif()
   endif()
-  foreach(kind IN ITEMS SOURCES INCLUDES DEPENDS)
+  foreach(kind IN ITEMS SOURCES INCLUDES DEFINES DEPENDS)
     if(arg_${kind})
       string(TOLOWER ${kind} list)
       set(${arg_${kind}} ${${list}} PARENT_SCOPE)

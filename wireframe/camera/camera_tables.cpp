@@ -214,8 +214,13 @@ int main(int argc, char **argv) {
     return fail("a focal length of " + std::to_string(across ? s.focal_y : s.focal_x) +
                 " is more than the long precision's products hold");
   }
-  return write_file(argv[7], tables_source(s)) &&
-                 write_file(argv[8], screen_header(s, *across, *down))
-             ? 0
-             : 1;
+  if (!write_file(argv[7], tables_source(s))) {
+    return 1;
+  }
+  if (!write_file(argv[8], screen_header(s, *across, *down))) {
+    // The tables alone are no use: nothing is left half made.
+    std::remove(argv[7]);
+    return 1;
+  }
+  return 0;
 }

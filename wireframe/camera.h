@@ -16,8 +16,9 @@
 
    A screen is given at build time: camera_tables.cmake's
    vertex_tables_camera_tables() makes its constant tables and its
-   camera_screen.h, which this header reads, and builds camera.c with them
-   at the precision that camera_precision.h chooses. Each precision's
+   camera_screen.h, which this header reads where CAMERA_SCREEN names it
+   by its path from this folder, else from the include path, and builds camera/camera.c with them at the
+   precision that camera_precision.h chooses. Each precision's
    integers give every vertex of the loop within one pixel of the real
    numbers above, for the focal lengths that camera_precision.h gives it.
    C89. */
@@ -25,7 +26,11 @@
 #define CAMERA_H
 
 #include "camera_precision.h"
+#ifdef CAMERA_SCREEN
+#include CAMERA_SCREEN
+#else
 #include "camera_screen.h"
+#endif
 
 #ifdef __cplusplus
 extern "C" {
