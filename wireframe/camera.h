@@ -16,12 +16,11 @@
 
    A screen is given at build time: camera_tables.cmake's
    vertex_tables_camera_tables() makes its constant tables and its
-   camera_screen.h, which this header reads where CAMERA_SCREEN names it
-   by its path from this folder, else from the include path, and builds camera/camera.c with them at the
-   precision that camera_precision.h chooses. Each precision's
-   integers give every vertex of the loop within one pixel of the real
-   numbers above, for the focal lengths that camera_precision.h gives it.
-   C89. */
+   camera_screen.h, read here from the path CAMERA_SCREEN gives from this
+   folder, else from the include path, and builds camera/camera.c with them
+   at the precision that camera_precision.h chooses. Each precision puts
+   every vertex of the loop within one pixel of the real numbers above, at
+   the focal lengths that camera_precision.h gives it. C89. */
 #ifndef CAMERA_H
 #define CAMERA_H
 
