@@ -113,8 +113,8 @@ static int show_frame(const struct frame *f, int free_running) {
    shown at a retrace, had their palette change end after it: none may, for
    none to tear. */
 static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current,
-                             const short *const *tables, const struct camera *camera,
-                             unsigned int start, unsigned int frames, int free_running) {
+                             const short *const *tables, unsigned int start, unsigned int frames,
+                             int free_running) {
   int last_count = 0;
   int last_wire = WIRE_FIRST;
   unsigned int n = start;
@@ -124,7 +124,7 @@ static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current,
   for (;;) {
     unsigned int *list = pixels->list[n % 2];
 
-    frame_make(current, list, n, tables, camera);
+    frame_make(current, list, n, tables);
     video_draw(list, current->pixel_count, current->wire);
     if (!show_frame(current, free_running)) {
       ++late;
@@ -148,7 +148,7 @@ static unsigned int run_loop(struct pixel_lists *pixels, struct frame *current,
 
 /* Why FRAME.PCX could not be saved, or NULL where it was. */
 static const char *save_screen(void) {
-  static unsigned char row[SCREEN_WIDTH];
+  static unsigned char row[CAMERA_SCREEN_WIDTH];
   static unsigned char palette[3 * 256];
   FILE *out;
   int y;
@@ -165,10 +165,10 @@ static const char *save_screen(void) {
     return "cannot be created";
   }
   pcx_write_header(out);
-  for (y = 0; y < SCREEN_HEIGHT; ++y) {
+  for (y = 0; y < CAMERA_SCREEN_HEIGHT; ++y) {
     __set_es(VIDEO_SEGMENT);
-    for (x = 0; x < SCREEN_WIDTH; ++x) {
-      row[x] = (unsigned char)__peek_es((unsigned int)(y * SCREEN_WIDTH + x));
+    for (x = 0; x < CAMERA_SCREEN_WIDTH; ++x) {
+      row[x] = (unsigned char)__peek_es((unsigned int)(y * CAMERA_SCREEN_WIDTH + x));
     }
     __set_es(__get_ds());
     pcx_write_row(out, row);
@@ -190,8 +190,8 @@ static long tenths_a_second(unsigned int frames, unsigned int ticks) {
 
 /* The loop timed by the BIOS clock, free-running and then a frame a
    retrace, printed once the text mode is back. */
-static void time_loop(struct pixel_lists *pixels, struct frame *current, const short *const *tables,
-                      const struct camera *camera) {
+static void time_loop(struct pixel_lists *pixels, struct frame *current,
+                      const short *const *tables) {
   unsigned int late;
   unsigned int start;
   unsigned int free_ticks;
@@ -201,13 +201,13 @@ static void time_loop(struct pixel_lists *pixels, struct frame *current, const s
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 1);
+  run_loop(pixels, current, tables, 0, LOOP_FRAMES, 1);
   free_ticks = bios_ticks() - start;
   /* A clear screen, as the loop expects at its start. */
   set_mode(0x13);
   clear_palette();
   start = bios_ticks();
-  late = run_loop(pixels, current, tables, camera, 0, LOOP_FRAMES, 0);
+  late = run_loop(pixels, current, tables, 0, LOOP_FRAMES, 0);
   retrace_ticks = bios_ticks() - start;
   set_mode(0x03);
   rate = tenths_a_second(LOOP_FRAMES, free_ticks);
@@ -242,22 +242,20 @@ int main(int argc, char **argv) {
   /* The two pixel lists hold the last frame and the next. */
   static struct pixel_lists pixels;
   static struct frame current;
-  static struct camera camera;
   static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   unsigned int n;
   unsigned int frames = 1;
   const char *failure;
 
-  camera_fill(&camera);
   if (argc == 1) {
     set_mode(0x13);
     clear_palette();
-    run_loop(&pixels, &current, tables, &camera, 0, 0, 0);
+    run_loop(&pixels, &current, tables, 0, 0, 0);
     set_mode(0x03);
     return 0;
   }
   if (argc == 2 && (argv[1][0] == 'T' || argv[1][0] == 't') && argv[1][1] == '\0') {
-    time_loop(&pixels, &current, tables, &camera);
+    time_loop(&pixels, &current, tables);
     return 0;
   }
   if (argc > 3 || !number(argv[1], &n) ||
@@ -269,7 +267,7 @@ int main(int argc, char **argv) {
      wraps there. */
   set_mode(0x13);
   clear_palette();
-  run_loop(&pixels, &current, tables, &camera, n % FRAME_PERIOD, frames, 0);
+  run_loop(&pixels, &current, tables, n % FRAME_PERIOD, frames, 0);
   failure = save_screen();
   set_mode(0x03);
   if (failure != NULL) {

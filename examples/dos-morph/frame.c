@@ -16,8 +16,7 @@ void frame_blend(short *out, const short *from, const short *to, int t) {
 }
 #endif
 
-void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
-                const struct camera *c) {
+void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables) {
   struct moment m;
   const short *shape;
   int channel;
@@ -28,7 +27,7 @@ void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const sho
     frame_blend(f->blend, tables[m.from], tables[m.to], m.t);
     shape = f->blend;
   }
-  view_project(f->grid, shape, GRID_VERTICES, m.yaw, c);
+  camera_project(f->grid, shape, GRID_VERTICES, (unsigned int)m.yaw);
   f->pixel_count = lines_draw(pixels, f->grid);
   f->wire = WIRE_FIRST + (int)(n % 2);
   for (channel = 0; channel < 3; ++channel) {

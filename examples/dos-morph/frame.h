@@ -20,7 +20,7 @@
 struct frame {
   /* The blend, made only while one shape flows into the next. */
   short blend[TABLE_LENGTH];
-  struct screen_point grid[GRID_VERTICES];
+  struct camera_point grid[GRID_VERTICES];
   int pixel_count;
   /* The palette entry it draws in, and its colour in VGA's 6 bits a
      channel: the shapes' own colours, blended as the vertices are. */
@@ -32,11 +32,10 @@ struct frame {
    within 480 of 0: morph_table's. */
 void frame_blend(short *out, const short *from, const short *to, int t);
 
-/* Frame n of the loop from the tables (flat, cylinder, sphere, torus) and
-   the camera's tables; its pixels' offsets go to pixels, LINES_MOST_PIXELS
-   at most. */
-void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables,
-                const struct camera *c);
+/* Frame n of the loop from the tables (flat, cylinder, sphere, torus), seen
+   by wireframe/'s camera; its pixels' offsets go to pixels,
+   LINES_MOST_PIXELS at most. */
+void frame_make(struct frame *f, unsigned int *pixels, unsigned int n, const short *const *tables);
 
 /* A 320 x 200 picture of bytes with frame f's pixels set to its entry. */
 void frame_paint(unsigned char *picture, const struct frame *f, const unsigned int *pixels);

@@ -13,15 +13,15 @@
    320 * row + column, at most 63,999, so the product cannot overflow. b is
    included, and a too where first is 1; a line that goes on from the last
    leaves a out, as the last drew it. Gives the new count. */
-static int draw_line(unsigned int *pixels, int count, const struct screen_point *a,
-                     const struct screen_point *b, int first) {
+static int draw_line(unsigned int *pixels, int count, const struct camera_point *a,
+                     const struct camera_point *b, int first) {
   int dx = b->x > a->x ? b->x - a->x : a->x - b->x;
   int dy = b->y > a->y ? b->y - a->y : a->y - b->y;
   int step_x = b->x > a->x ? 1 : -1;
-  int step_y = b->y > a->y ? SCREEN_WIDTH : -SCREEN_WIDTH;
+  int step_y = b->y > a->y ? CAMERA_SCREEN_WIDTH : -CAMERA_SCREEN_WIDTH;
   /* In registers: bcc puts these two in si and di, a few instructions less
      for each pixel. */
-  register unsigned int offset = (unsigned int)a->y * SCREEN_WIDTH + (unsigned int)a->x;
+  register unsigned int offset = (unsigned int)a->y * CAMERA_SCREEN_WIDTH + (unsigned int)a->x;
   register unsigned int *out;
   int along;
   int across;
@@ -61,7 +61,7 @@ static int draw_line(unsigned int *pixels, int count, const struct screen_point 
   return (int)(out - pixels);
 }
 
-int lines_draw(unsigned int *pixels, const struct screen_point *grid) {
+int lines_draw(unsigned int *pixels, const struct camera_point *grid) {
   int count = 0;
   int k;
 
@@ -70,7 +70,7 @@ int lines_draw(unsigned int *pixels, const struct screen_point *grid) {
     int chain;
 
     for (chain = 0; chain < kind->chains; ++chain) {
-      const struct screen_point *at = grid + chain * kind->chain_step;
+      const struct camera_point *at = grid + chain * kind->chain_step;
       int link;
 
       for (link = 0; link < kind->links; ++link, at += kind->link_step) {

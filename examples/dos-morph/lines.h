@@ -4,8 +4,8 @@
 #ifndef LINES_H
 #define LINES_H
 
+#include "camera.h"
 #include "vertex_tables.h"
-#include "view.h"
 
 #define GRID_ROWS VERTEX_TABLES_ROWS
 #define GRID_COLUMNS VERTEX_TABLES_COLUMNS
@@ -19,6 +19,6 @@
    row, every one on the screen) to its neighbours in its row and its column,
    written to pixels; gives how many. Past LINES_MOST_PIXELS the rest are
    left out. */
-int lines_draw(unsigned int *pixels, const struct screen_point *grid);
+int lines_draw(unsigned int *pixels, const struct camera_point *grid);
 
 #endif

@@ -73,7 +73,7 @@ ln_chains:
 ln_next_chain:
   push si
   mov ax,[si+2]
-  mov dx,#SCREEN_WIDTH
+  mov dx,#CAMERA_SCREEN_WIDTH
   mul dx
   add ax,[si]
   mov dx,ax
@@ -111,7 +111,7 @@ ln_line:
 ln_rightward:
   mov cx,[bx+2]
   sub cx,[si+2]
-  mov bx,#SCREEN_WIDTH
+  mov bx,#CAMERA_SCREEN_WIDTH
   jg ln_downward
   neg cx
   neg bx

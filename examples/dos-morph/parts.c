@@ -24,7 +24,7 @@
 static const char *const part_names[PASSES] = {"blend", "turn", "lines", "drawing"};
 
 /* The loop's frames, with the parts up to parts (0 the blend alone). */
-static void make_loop(int parts, const short *const *tables, const struct camera *camera) {
+static void make_loop(int parts, const short *const *tables) {
   static struct frame made;
   static unsigned int lists[2][LINES_MOST_PIXELS];
   int counts[2];
@@ -45,7 +45,7 @@ static void make_loop(int parts, const short *const *tables, const struct camera
       shape = made.blend;
     }
     if (parts > 0) {
-      view_project(made.grid, shape, GRID_VERTICES, m.yaw, camera);
+      camera_project(made.grid, shape, GRID_VERTICES, (unsigned int)m.yaw);
     }
     if (parts > 1) {
       counts[now] = lines_draw(lists[now], made.grid);
@@ -58,14 +58,12 @@ static void make_loop(int parts, const short *const *tables, const struct camera
 }
 
 int main(void) {
-  static struct camera camera;
   static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   union REGS r;
   unsigned int ticks[PASSES];
   unsigned int loops[PASSES];
   int parts;
 
-  camera_fill(&camera);
   r.x.ax = 0x13;
   int86(0x10, &r, &r);
   for (parts = 0; parts < PASSES; ++parts) {
@@ -73,7 +71,7 @@ int main(void) {
 
     loops[parts] = 0;
     do {
-      make_loop(parts, tables, &camera);
+      make_loop(parts, tables);
       ++loops[parts];
       ticks[parts] = bios_ticks() - start;
     } while (ticks[parts] < PASS_TICKS);

@@ -1,6 +1,6 @@
 #include "pcx.h"
 
-#include "view.h"
+#include "camera.h"
 
 /* Two bytes, low first. */
 static void put_word(FILE *out, unsigned int value) {
@@ -17,15 +17,15 @@ void pcx_write_header(FILE *out) {
   putc(8, out);  /* bits a pixel */
   put_word(out, 0);
   put_word(out, 0);
-  put_word(out, SCREEN_WIDTH - 1);
-  put_word(out, SCREEN_HEIGHT - 1);
-  put_word(out, SCREEN_WIDTH); /* dots an inch across and down: the screen's */
-  put_word(out, SCREEN_HEIGHT);
+  put_word(out, CAMERA_SCREEN_WIDTH - 1);
+  put_word(out, CAMERA_SCREEN_HEIGHT - 1);
+  put_word(out, CAMERA_SCREEN_WIDTH); /* dots an inch across and down: the screen's */
+  put_word(out, CAMERA_SCREEN_HEIGHT);
   for (i = 0; i < 48 + 1; ++i) { /* the 16-colour palette, unused, and a zero */
     putc(0, out);
   }
   putc(1, out); /* one plane */
-  put_word(out, SCREEN_WIDTH);
+  put_word(out, CAMERA_SCREEN_WIDTH);
   put_word(out, 1); /* a colour palette */
   for (i = 0; i < 58; ++i) {
     putc(0, out);
@@ -37,11 +37,11 @@ void pcx_write_header(FILE *out) {
 void pcx_write_row(FILE *out, const unsigned char *row) {
   int x = 0;
 
-  while (x < SCREEN_WIDTH) {
+  while (x < CAMERA_SCREEN_WIDTH) {
     int value = row[x];
     int run = 1;
 
-    while (x + run < SCREEN_WIDTH && run < 63 && row[x + run] == value) {
+    while (x + run < CAMERA_SCREEN_WIDTH && run < 63 && row[x + run] == value) {
       ++run;
     }
     if (run > 1 || value >= 0xC0) {

@@ -98,11 +98,11 @@ TEST(DosMorphSchedule, EveryFrameNumberFollowsTheRule) {
 }
 
 // The projection divides by no depth: each depth's reciprocal, 2^24 / depth
-// rounded, is in a table made at start.
+// rounded, is in a table made at build time.
 TEST(DosMorphCamera, EachDepthsReciprocalIsTwoToThe24OverItRounded) {
-  const camera &c = camera_tables();
   for (int depth = 1116; depth <= 2084; ++depth) {
-    EXPECT_EQ(c.reciprocal[depth - 1116], std::lround(16777216.0 / depth)) << "depth " << depth;
+    EXPECT_EQ(camera_reciprocal[depth - 1116], std::lround(16777216.0 / depth))
+        << "depth " << depth;
   }
 }
 
@@ -131,8 +131,8 @@ TEST(DosMorphCamera, EveryVertexIsWithinTheStatedErrorOfDouble) {
 // Bresenham's rule: a line lights one pixel for each step along its longer
 // axis, both ends included, each the pixel nearest the true line across
 // it; where the line passes halfway between two, the one nearer its start.
-void paint_stated_line(std::vector<unsigned char> &picture, const screen_point &a,
-                       const screen_point &b) {
+void paint_stated_line(std::vector<unsigned char> &picture, const camera_point &a,
+                       const camera_point &b) {
   const int dx = b.x - a.x;
   const int dy = b.y - a.y;
   const int along = std::max(std::abs(dx), std::abs(dy));

@@ -36,7 +36,7 @@ constexpr loop_run tested_runs[] = {DOS_MORPH_RUNS};
 // The table's entries are the nearest integers to 16384 times the sine, all
 // but a few of them; none is farther than 0.6 from it.
 TEST(DosMorphSine, EveryEntryIsWithinSixTenthsOfTheSine) {
-  const int *table = camera_tables().sine;
+  const int *table = camera_sine;
   for (int k = 0; k < 512; ++k) {
     const double exact = 16384 * std::sin(2 * pi * k / 512);
     EXPECT_LT(std::abs(table[k] - exact), 0.6) << "entry " << k << " is " << table[k];
@@ -52,13 +52,13 @@ TEST(DosMorphLoop, EveryFrameIsOnTheScreenWithNothingLeftOut) {
   frame f{};
   int worst = 0;
   for (unsigned int n = 0; n < 50688; ++n) {
-    frame_make(&f, pixels.data(), n, program_tables, &camera_tables());
+    frame_make(&f, pixels.data(), n, program_tables);
     int expected = 21 + 17;
-    const auto add_line = [&](const screen_point &a, const screen_point &b) {
+    const auto add_line = [&](const camera_point &a, const camera_point &b) {
       expected += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
     };
     for (int v = 0; v < vertices; ++v) {
-      const screen_point &p = f.grid[v];
+      const camera_point &p = f.grid[v];
       ASSERT_TRUE(p.x >= 0 && p.x < width && p.y >= 0 && p.y < height)
           << "frame " << n << ", vertex " << v << " at " << p.x << ", " << p.y;
       if (v % 21 != 20) {

@@ -19,7 +19,7 @@
 #include "morph.h"
 
 #define LOW_16 0xFFFFu
-#define WIDEST (SCREEN_WIDTH - 1)
+#define WIDEST (CAMERA_SCREEN_WIDTH - 1)
 
 /* A running sum and the sum of its values, which sees the order too. */
 struct sums {
@@ -72,7 +72,7 @@ static void blend_cases(void) {
 /* Row 0 zigzags across the screen (320 + 19 * 319 pixels), and so do row 1's
    first six lines (320 + 5 * 319): 8296 in all. Row 1's seventh line is
    `along` pixels long, and every later vertex stands on its end. */
-static void zigzag_grid(struct screen_point *grid, int along) {
+static void zigzag_grid(struct camera_point *grid, int along) {
   int n;
 
   for (n = 0; n < GRID_VERTICES; ++n) {
@@ -90,7 +90,7 @@ static void zigzag_grid(struct screen_point *grid, int along) {
 }
 
 static void lines_cases(void) {
-  static struct screen_point grid[GRID_VERTICES];
+  static struct camera_point grid[GRID_VERTICES];
   static unsigned int pixels[LINES_MOST_PIXELS];
   /* 8296 + 151 + 1 is LINES_MOST_PIXELS: the line fits exactly. */
   static const int alongs[] = {151, 152};

@@ -17,19 +17,17 @@
 
 int main(void) {
   static struct frame made;
-  static struct camera camera;
   static unsigned int pixels[LINES_MOST_PIXELS];
   static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
   unsigned int n;
 
-  camera_fill(&camera);
   for (n = 0; n < LOOP_FRAMES; ++n) {
     unsigned int sum = 0;
     unsigned int sum_of_sums = 0;
     unsigned int points = 0;
     int i;
 
-    frame_make(&made, pixels, n, tables, &camera);
+    frame_make(&made, pixels, n, tables);
     for (i = 0; i < made.pixel_count; ++i) {
       sum = (sum + pixels[i]) & LOW_16;
       sum_of_sums = (sum_of_sums + sum) & LOW_16;

@@ -49,18 +49,9 @@ double blended(double from, double to, int t, blend_rounding rounding) {
 
 } // namespace
 
-const camera &camera_tables() {
-  static const camera made = [] {
-    camera c{};
-    camera_fill(&c);
-    return c;
-  }();
-  return made;
-}
-
 native_frame draw_natively(unsigned int n) {
   native_frame drawn;
-  frame_make(&drawn.made, drawn.pixels.data(), n, program_tables, &camera_tables());
+  frame_make(&drawn.made, drawn.pixels.data(), n, program_tables);
   frame_paint(drawn.picture.data(), &drawn.made, drawn.pixels.data());
   return drawn;
 }

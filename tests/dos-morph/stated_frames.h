@@ -17,10 +17,8 @@ constexpr int height = 200;
 constexpr int vertices = 357;
 constexpr double pi = 3.14159265358979323846;
 
-// The program's own tables (flat, cylinder, sphere, torus), and its
-// camera's tables, made once.
+// The program's own tables (flat, cylinder, sphere, torus).
 extern const short *const program_tables[4];
-const camera &camera_tables();
 
 // Frame n as the portable files draw it natively: its picture and frame.
 struct native_frame {

@@ -1,0 +1,117 @@
+/* The camera in the portable C of each precision (camera_precision.h), the
+   reference that a machine's own code matches exactly. Every shift is of an
+   unsigned number, raised first where it may be negative: C89 leaves the
+   shift of a negative number, like the rounding of its quotient, to the
+   compiler. C89. */
+#include "camera.h"
+
+#define SINE(step) CAMERA_READ_INT(camera_sine, step)
+
+void camera_turn(struct camera_yaw *turn, unsigned int yaw) {
+  unsigned int step = yaw % CAMERA_STEPS;
+
+  turn->sine = SINE(step);
+  /* The cosine is the sine a quarter turn on. */
+  turn->cosine = SINE((step + CAMERA_QUARTER) % CAMERA_STEPS);
+}
+
+#if defined(CAMERA_PRECISION_LONG)
+
+/* A sum of two products of a coordinate and a sine, within
+   2 * CAMERA_REACH * CAMERA_ONE of 0, over CAMERA_ONE, halves upward. */
+#define RAISE 1024
+#define UNSCALE(value)                                                                             \
+  ((int)(((value) + ((long)RAISE * CAMERA_ONE + CAMERA_ONE / 2)) >> CAMERA_SHIFT) - RAISE)
+
+/* The focal length is factor times 2^(24 - preshift - shift): an offset's
+   magnitude, up to CAMERA_REACH, times factor and shifted down preshift
+   fits an unsigned 16-bit int, and times the depth's reciprocal an unsigned
+   long. Where preshift is 0, as for most screens, the first product is
+   an unsigned int's, which a 16-bit machine makes far more quickly. */
+#if CAMERA_ACROSS_PRESHIFT == 0
+#define ACROSS(magnitude) ((magnitude) * (unsigned int)CAMERA_ACROSS_FACTOR)
+#else
+#define ACROSS(magnitude)                                                                          \
+  ((unsigned int)(((unsigned long)(magnitude)*CAMERA_ACROSS_FACTOR) >> CAMERA_ACROSS_PRESHIFT))
+#endif
+#if CAMERA_DOWN_PRESHIFT == 0
+#define DOWN(magnitude) ((magnitude) * (unsigned int)CAMERA_DOWN_FACTOR)
+#else
+#define DOWN(magnitude)                                                                            \
+  ((unsigned int)(((unsigned long)(magnitude)*CAMERA_DOWN_FACTOR) >> CAMERA_DOWN_PRESHIFT))
+#endif
+/* scaled * reciprocal / 2^shift, rounded, halves upward. */
+#define PIXELS(scaled, reciprocal, shift)                                                          \
+  ((int)(((unsigned long)(scaled) * (reciprocal) + (1UL << ((shift)-1))) >> (shift)))
+
+static unsigned int magnitude_of(int offset) {
+  return (unsigned int)(offset < 0 ? -offset : offset);
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int tilt_sine = SINE(CAMERA_TILT_STEPS);
+  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
+  int turned_x = UNSCALE((long)x * turn->cosine + (long)z * turn->sine);
+  int turned_z = UNSCALE((long)z * turn->cosine - (long)x * turn->sine);
+  int up = UNSCALE((long)y * tilt_cosine - (long)turned_z * tilt_sine);
+  int forward = UNSCALE((long)y * tilt_sine + (long)turned_z * tilt_cosine);
+  unsigned int reciprocal = CAMERA_READ_WORD(camera_reciprocal, CAMERA_REACH - forward);
+  /* Each with its sign apart, halves away from 0. */
+  int across = PIXELS(ACROSS(magnitude_of(turned_x)), reciprocal, CAMERA_ACROSS_SHIFT);
+  int down = PIXELS(DOWN(magnitude_of(up)), reciprocal, CAMERA_DOWN_SHIFT);
+
+  out->x = (camera_place)(turned_x < 0 ? CAMERA_CENTRE_X - across : CAMERA_CENTRE_X + across);
+  out->y = (camera_place)(up < 0 ? CAMERA_CENTRE_Y + down : CAMERA_CENTRE_Y - down);
+}
+
+#elif defined(CAMERA_PRECISION_WORD)
+
+/* a * sine + b * other in CAMERA_ONEths back in units, halves upward: for
+   (a, b) within CAMERA_REACH of 0 the sum is within 484 * 64.71, under
+   31,320, of 0, a 16-bit int, and raised by RAISE units it is shifted as an
+   unsigned number. */
+#define RAISE 512U
+static int turn_by(int a, int sine, int b, int other) {
+  int sum = a * sine + b * other;
+
+  return (int)(((unsigned int)sum + RAISE * CAMERA_ONE + CAMERA_ONE / 2) >> CAMERA_SHIFT) -
+         (int)RAISE;
+}
+
+/* offset * reciprocal / 2^16, halves away from 0. */
+static int perspective(int offset, unsigned int reciprocal) {
+  unsigned int magnitude = (unsigned int)(offset < 0 ? -offset : offset);
+  int pixels = (int)(((unsigned long)magnitude * reciprocal + 32768UL) >> 16);
+
+  return offset < 0 ? -pixels : pixels;
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int tilt_sine = SINE(CAMERA_TILT_STEPS);
+  int tilt_cosine = SINE(CAMERA_TILT_STEPS + CAMERA_QUARTER);
+  int turned_x = turn_by(x, turn->cosine, z, turn->sine);
+  int turned_z = turn_by(z, turn->cosine, -x, turn->sine);
+  int up = turn_by(y, tilt_cosine, -turned_z, tilt_sine);
+  int forward = turn_by(y, tilt_sine, turned_z, tilt_cosine);
+  unsigned int bucket = (unsigned int)(CAMERA_REACH - forward) >> CAMERA_DEPTH_SHIFT;
+
+  out->x = (camera_place)(CAMERA_CENTRE_X +
+                          perspective(turned_x, CAMERA_READ_WORD(camera_across, bucket)));
+  out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_WORD(camera_down, bucket)));
+}
+
+#endif
+
+#ifndef CAMERA_MACHINE_8086
+/* The 8086's is camera_8086.c's. */
+void camera_project(struct camera_point *out, const short *coordinates, int count,
+                    unsigned int yaw) {
+  struct camera_yaw turn;
+  int n;
+
+  camera_turn(&turn, yaw);
+  for (n = 0; n < count; ++n, coordinates += 3) {
+    camera_vertex(&out[n], coordinates[0], coordinates[1], coordinates[2], &turn);
+  }
+}
+#endif
