@@ -1,14 +1,16 @@
 # Lays out the Arduino library VertexTables in WORK_DIR and packs it into ZIP:
 # library.properties for VERSION and MAINTAINER ("Name <address>"), src/
 # with the library's own files, and in src/vertex_tables/ the four headers and
-# vertex_tables.h of TABLES_DIR untouched, the blend of MORPH_DIR and the
-# drawing's C of WIREFRAME_DIR; examples/; and the file LICENSE names, if it
+# vertex_tables.h of TABLES_DIR untouched, the blend of MORPH_DIR, the
+# drawing's C of WIREFRAME_DIR with its camera, and the camera's tables and
+# screen of CAMERA_DIR; examples/; and the file LICENSE names, if it
 # names one. The same files make the same zip, byte for byte, wherever and
 # whenever they are packed: every member is dated SOURCE_DATE_EPOCH, by the
 # packages' rule for the tree PROJECT_DIR
 # (../cmake/package/source_date_epoch.cmake), and packed as every package's
 # zip is (../cmake/package/pack_archive.cmake).
-#   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DWIREFRAME_DIR=... -DTABLES_DIR=...
+#   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DWIREFRAME_DIR=... -DCAMERA_DIR=...
+#         -DTABLES_DIR=...
 #         [-DLICENSE=<file>]
 #         -DVERSION=<x.y.z> -DMAINTAINER=<Name <address>> -DPROJECT_DIR=<source tree>
 #         -DZIP_PROGRAM=<zip> -DWORK_DIR=<scratch folder> -DZIP=<file> -P make_library.cmake
@@ -29,7 +31,8 @@ file(COPY ${tables} ${MORPH_DIR}/morph.h ${MORPH_DIR}/morph_machine.h ${MORPH_DI
           ${MORPH_DIR}/morph_avr.S ${MORPH_DIR}/morph_avr.inc ${TABLES_DIR}/vertex_tables.h
      DESTINATION ${library}/src/vertex_tables)
 file(GLOB wireframe_files ${WIREFRAME_DIR}/*.[ch])
-file(COPY ${wireframe_files} DESTINATION ${library}/src/vertex_tables)
+file(COPY ${wireframe_files} ${WIREFRAME_DIR}/camera/camera.c ${CAMERA_DIR}/camera_tables.c
+          ${CAMERA_DIR}/camera_screen.h DESTINATION ${library}/src/vertex_tables)
 if(LICENSE)
   file(COPY ${LICENSE} DESTINATION ${library})
 endif()
