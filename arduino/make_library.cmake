@@ -1,8 +1,9 @@
 # Lays out the Arduino library VertexTables in WORK_DIR and packs it into ZIP:
 # library.properties for VERSION and MAINTAINER ("Name <address>"), src/
 # with the library's own files, and in src/vertex_tables/ the four headers and
-# vertex_tables.h of TABLES_DIR untouched, the blend of MORPH_DIR and the
-# drawing's files of WIREFRAME_DIR that WIREFRAME_FILES names (a.c,a.h,...);
+# vertex_tables.h of TABLES_DIR untouched, the blend of MORPH_DIR, the
+# drawing's files of WIREFRAME_DIR that WIREFRAME_FILES names (a.c,a.h,...)
+# with its camera, and the camera's tables and screen of CAMERA_DIR;
 # examples/; and the file LICENSE names, if it
 # names one. The same files make the same zip, byte for byte, wherever and
 # whenever they are packed: every member is dated SOURCE_DATE_EPOCH, by the
@@ -10,6 +11,7 @@
 # (../cmake/package/source_date_epoch.cmake), and packed as every package's
 # zip is (../cmake/package/pack_archive.cmake).
 #   cmake -DSOURCE_DIR=<arduino folder> -DMORPH_DIR=... -DWIREFRAME_DIR=... -DWIREFRAME_FILES=...
+#         -DCAMERA_DIR=... -DTABLES_DIR=...
 #         -DTABLES_DIR=...
 #         [-DLICENSE=<file>]
 #         -DVERSION=<x.y.z> -DMAINTAINER=<Name <address>> -DPROJECT_DIR=<source tree>
@@ -33,6 +35,8 @@ file(COPY ${tables} ${MORPH_DIR}/morph.h ${MORPH_DIR}/morph_machine.h ${MORPH_DI
 string(REPLACE "," ";" wireframe_files "${WIREFRAME_FILES}")
 list(TRANSFORM wireframe_files PREPEND ${WIREFRAME_DIR}/)
 file(COPY ${wireframe_files} DESTINATION ${library}/src/vertex_tables)
+file(COPY ${CAMERA_DIR}/camera_tables.c ${CAMERA_DIR}/camera_screen.h
+     DESTINATION ${library}/src/vertex_tables)
 if(LICENSE)
   file(COPY ${LICENSE} DESTINATION ${library})
 endif()

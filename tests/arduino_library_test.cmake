@@ -4,19 +4,20 @@
 # LICENSE among them; library.properties names its version, avr and its
 # headers, and the maintainer it is given; its src/ holds only VertexTables.h
 # and the folder vertex_tables/, which holds wireframe/'s files that
-# WIREFRAME_FILES names as they are.
-#   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DVERSION=... -DMAINTAINER=...
+# WIREFRAME_FILES names as they are, and the camera's of CAMERA_DIR.
+#   cmake -DPROJECT_DIR=<source tree> -DTABLES_DIR=... -DCAMERA_DIR=... -DVERSION=... -DMAINTAINER=...
 #         -DZIP_PROGRAM=... -DWIREFRAME_FILES=<wireframe/'s files it takes, a.c,a.h,...>
 #         -DWORK_DIR=... -P arduino_library_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
-# make(<folder> <tables> <zip> [VERSION <version>] [MAINTAINER <maintainer>]) packs the library from the
-# files in <folder>, laid out as in the source tree, and the tables in <tables>.
+# make(<folder> <tables> <camera> <zip> [VERSION <version>] [MAINTAINER <maintainer>]) packs the
+# library from the files in <folder>, laid out as in the source tree, the tables in <tables> and
+# the camera's tables in <camera>.
 # Where the shell can, a copy is packed under umask 002, which lets the group
 # write what it makes.
-function(make folder tables zip)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "VERSION;MAINTAINER" "")
+function(make folder tables camera zip)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "VERSION;MAINTAINER" "")
   if(NOT arg_VERSION)
     set(arg_VERSION ${VERSION})
   endif()
@@ -30,7 +31,7 @@ function(make folder tables zip)
   execute_process(COMMAND ${umask} ${CMAKE_COMMAND} -DSOURCE_DIR=${folder}/arduino
                           -DMORPH_DIR=${folder}/morph -DWIREFRAME_DIR=${folder}/wireframe
                           -DWIREFRAME_FILES=${WIREFRAME_FILES}
-                          -DTABLES_DIR=${tables}
+                          -DTABLES_DIR=${tables} -DCAMERA_DIR=${camera}
                           -DLICENSE=${folder}/LICENSE -DVERSION=${arg_VERSION}
                           "-DMAINTAINER=${arg_MAINTAINER}"
                           -DPROJECT_DIR=${PROJECT_DIR} -DZIP_PROGRAM=${ZIP_PROGRAM}
@@ -51,12 +52,13 @@ vertex_tables_dated_copy(${PROJECT_DIR} ${copy} ${old} arduino morph wireframe L
 include(${PROJECT_DIR}/cmake/modules/shapes.cmake)
 list(TRANSFORM VERTEX_TABLES_SHAPES APPEND .h OUTPUT_VARIABLE tables)
 vertex_tables_dated_copy(${TABLES_DIR} ${copy}/tables ${old} ${tables} vertex_tables.h)
+vertex_tables_dated_copy(${CAMERA_DIR} ${copy}/camera ${old} camera_tables.c camera_screen.h)
 file(CHMOD_RECURSE ${copy} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
                            GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-make(${PROJECT_DIR} ${TABLES_DIR} ${WORK_DIR}/original.zip)
-make(${copy} ${copy}/tables ${WORK_DIR}/copy.zip)
+make(${PROJECT_DIR} ${TABLES_DIR} ${CAMERA_DIR} ${WORK_DIR}/original.zip)
+make(${copy} ${copy}/tables ${copy}/camera ${WORK_DIR}/copy.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/original.zip
                         ${WORK_DIR}/copy.zip RESULT_VARIABLE differ)
 if(differ)
@@ -67,7 +69,7 @@ endif()
 # 1700000000 s is 2023-11-14 22:13:20 UTC; a zip member's time is read back as
 # local time, so it is unpacked in UTC.
 set(ENV{SOURCE_DATE_EPOCH} 1700000000)
-make(${copy} ${copy}/tables ${WORK_DIR}/dated.zip)
+make(${copy} ${copy}/tables ${copy}/camera ${WORK_DIR}/dated.zip)
 file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/dated.zip
                 WORKING_DIRECTORY ${WORK_DIR}/unpacked)
@@ -153,7 +155,7 @@ check_members(${WORK_DIR}/copy.zip)
 # maintainer it is made for, given here as ones no file holds; only the
 # architecture whose code the library has; and headers in `includes` that the
 # library has.
-make(${copy} ${copy}/tables ${WORK_DIR}/other_version.zip VERSION 9.8.7
+make(${copy} ${copy}/tables ${copy}/camera ${WORK_DIR}/other_version.zip VERSION 9.8.7
      MAINTAINER "Another packager <packager@vertex-tables.invalid>")
 file(MAKE_DIRECTORY ${WORK_DIR}/other_version)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/other_version.zip

@@ -21,19 +21,18 @@ extern "C" {
 /* What every screen's drawing takes: the loop's schedule, its tables in
    order and the edges (wireframe.h says how). */
 #include "vertex_tables/wireframe.h"
-/* The wireframe for a screen of 128 x 64 one-bit pixels, drawn into a 1 KiB
-   buffer in the page layout of an SSD1306 display controller (the layout
-   most such displays' libraries take):
+/* The wireframe for a screen of 128 x 64 one-bit pixels, drawn through the
+   camera into a 1 KiB buffer in the page layout of an SSD1306 display
+   controller (the layout most such displays' libraries take):
 
-     unsigned char pages[PAGES_BYTES];   cleared before each frame
-     struct small_view view;
-     small_view_fill(&view);             once
-     small_frame_draw(pages, n, &view, vertex);   frame n of the loop
+     unsigned char pages[PAGES_BYTES];      cleared before each frame
+     pages_frame_draw(pages, n, vertex);    frame n of the loop
 
    vertex gives vertex n of a blend; vertexTablesMorph makes one from the
-   tables in flash (see the MorphDisplay example). */
+   tables in flash (see the MorphDisplay example). The camera's tables for
+   that screen were made when the library was, and sit in flash. */
 #include "vertex_tables/pages.h"
-#include "vertex_tables/small_frame.h"
+#include "vertex_tables/pages_frame.h"
 
 /* Every table holds x, y and z of VERTEX_TABLES_VERTICES (357) vertices, in
    the same grid order: vertex n of one table sits where vertex n of every

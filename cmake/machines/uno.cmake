@@ -23,6 +23,10 @@
 #       a program of the build machine that runs a Uno's program on
 #       libsimavr, its parts (simavr/parts/) among it, where libsimavr-dev is
 #       installed (vertex_tables_uno_harness_found).
+#   vertex_tables_uno_add_display_harness(<target>)
+#       the harness of the MorphDisplay sketch (tests/uno-display): its
+#       native drawing through the camera at the AVR's precision with the
+#       tables of the Arduino library's screen, and the camera in double.
 include_guard(DIRECTORY)
 include(${CMAKE_CURRENT_LIST_DIR}/avr.cmake)
 
@@ -126,4 +130,22 @@ function(vertex_tables_uno_add_harness target)
   target_include_directories(${target} PRIVATE ${VERTEX_TABLES_SIMAVR_INCLUDE}/simavr)
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} ${VERTEX_TABLES_SIMAVR_PARTS}
                                           ${VERTEX_TABLES_SIMAVR_LIBRARY})
+endfunction()
+
+function(vertex_tables_uno_add_display_harness target)
+  set(dir ${PROJECT_SOURCE_DIR}/tests/uno-display)
+  include(${dir}/harness_sources.cmake)
+  vertex_tables_uno_add_harness(${target}
+    SOURCES ${vertex_tables_display_harness_sources} ${dir}/model_frames.cpp
+            ${PROJECT_SOURCE_DIR}/wireframe/pages_frame.c
+    LIBRARIES vertex_tables_small_screen vertex_tables::headers)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/modules/camera_tables.cmake)
+  get_target_property(screen arduino-library VERTEX_TABLES_SCREEN)
+  vertex_tables_camera_tables(${target} ${screen})
+  target_compile_definitions(${target} PRIVATE CAMERA_PRECISION_WORD)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/camera)
+  set_target_properties(${target} PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON)
 endfunction()

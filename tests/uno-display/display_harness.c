@@ -2,7 +2,8 @@
    its TWI wired to simavr's SSD1306, and holds the display's memory after
    each transaction against the frames that the same portable C draws here
    natively, frame after frame: the display must show each frame of the run,
-   in turn and pixel for pixel.
+   in turn and pixel for pixel. Each frame shown is held against the camera
+   in double too (model_frames.h), which the native frames are not.
 
      display_harness <sketch.elf> <frames | loop> [bus] [parts] [pgm <folder> <every>]
 
@@ -12,11 +13,12 @@
    (real_bus.h, ssd1306_model.h), whose memory must then show each frame
    too; the first transaction that breaks a rule of either ends the run.
    parts: the speed target's table, for a sketch built with
+   PAGES_FRAME_MARK_PARTS and oled.c's
    SMALL_FRAME_MARK_PARTS: each part's cycles for the slowest and the mean
    frame, the bus's time counted at 400 kHz from the bytes, STARTs and STOPs
    that crossed it (simavr finishes a byte sooner than a real bus), and the
    floor. pgm: every <every>-th frame's display as a PGM picture in <folder>.
-   Exits 0 when every frame was shown. */
+   Exits 0 when every frame was shown and held the camera in double's. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,11 +28,12 @@
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 
+#include "model_frames.h"
 #include "morph.h"
 #include "pages.h"
+#include "pages_frame.h"
 #include "real_bus.h"
 #include "schedule.h"
-#include "small_frame.h"
 
 #include "cylinder.h"
 #include "flat.h"
@@ -149,7 +152,7 @@ static int bits(unsigned char b) {
 /* Frame n's figures into the slowest and the sum, with what it must send at
    least: the bytes that differ from frame n - 1, drawn natively. */
 static void account(struct frame_time *f, struct frame_time *slowest, struct frame_time *sum,
-                    unsigned int n, struct small_view *view) {
+                    unsigned int n) {
   static unsigned char before[PAGES_BYTES];
   static unsigned char after[PAGES_BYTES];
   int page;
@@ -157,8 +160,8 @@ static void account(struct frame_time *f, struct frame_time *slowest, struct fra
 
   memset(before, 0, sizeof before);
   memset(after, 0, sizeof after);
-  small_frame_draw(before, n - 1, view, native_vertex);
-  small_frame_draw(after, n, view, native_vertex);
+  pages_frame_draw(before, n - 1, native_vertex);
+  pages_frame_draw(after, n, native_vertex);
   for (page = 0; page < PAGES_COUNT; ++page) {
     int column;
     int changed = 0;
@@ -251,7 +254,7 @@ static void write_pgm(const char *folder, unsigned int n, const ssd1306_t *displ
 
 int main(int argc, char **argv) {
   static unsigned char expected[PAGES_BYTES];
-  static struct small_view view;
+  static struct model_frames model;
   static ssd1306_t display;
   static ssd1306_wiring_t wiring = {{'B', 1}, {'B', 2}, {'B', 0}};
   elf_firmware_t firmware;
@@ -311,9 +314,9 @@ int main(int argc, char **argv) {
   /* The module's reset pin, which the sketch leaves alone, on PB0. */
   ssd1306_connect_twi(&display, &wiring);
 
-  small_view_fill(&view);
+  memset(&model, 0, sizeof model);
   memset(expected, 0, sizeof expected);
-  small_frame_draw(expected, 0, &view, native_vertex);
+  pages_frame_draw(expected, 0, native_vertex);
   memset(&now, 0, sizeof now);
   bus.now = &now;
   bus.stopped = 0;
@@ -351,7 +354,7 @@ int main(int argc, char **argv) {
     part = avr->data[GPIOR0_ADDRESS] % PARTS;
     if (parts && last_part == PARTS - 1 && part == 0) {
       if (timed > 0) {
-        account(&now, &slowest, &sum, timed, &view);
+        account(&now, &slowest, &sum, timed);
       }
       memset(&now, 0, sizeof now);
       ++timed;
@@ -367,10 +370,11 @@ int main(int argc, char **argv) {
       if (pgm_folder != NULL && shown % pgm_every == 0) {
         write_pgm(pgm_folder, shown, &display);
       }
+      model_frames_hold(&model, &display.vram[0][0], shown, tables);
       shown_at = avr->cycle;
       ++shown;
       memset(expected, 0, sizeof expected);
-      small_frame_draw(expected, shown, &view, native_vertex);
+      pages_frame_draw(expected, shown, native_vertex);
     }
     if (avr->cycle - shown_at > FRAME_LIMIT_CYCLES) {
       const unsigned char *memory = simavr_showed ? shown_memory : &display.vram[0][0];
@@ -389,6 +393,12 @@ int main(int argc, char **argv) {
   free_firmware(&firmware);
   printf("%u frames shown, each as drawn natively%s\n", shown,
          real ? ", on simavr's SSD1306 and the modelled one, over a bus kept to its rules" : "");
+  printf("camera in double: a lit pixel %.2f and an edge %.2f pixels off at worst, fit %.0f "
+         "before, %.0f at, %.0f after\n",
+         model.worst_pixel, model.worst_edge, model.fit[0], model.fit[1], model.fit[2]);
+  if (!model_frames_pass(&model)) {
+    return 1;
+  }
   if (parts && timed > 1) {
     print_frame("slowest", &slowest, 1.0);
     print_frame("mean", &sum, (double)(timed - 1));

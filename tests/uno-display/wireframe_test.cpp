@@ -1,6 +1,6 @@
 // wireframe/'s drawing held against its rules, each worked out here apart
-// from the code: the edges of the grid, the sine, Bresenham's lines into
-// the page layout, and where the small camera puts each vertex.
+// from the code: the edges of the grid, the sine and Bresenham's lines into
+// the page layout (the camera's are tests/camera's).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,13 +14,7 @@ extern "C" {
 #include "edges.h"
 #include "pages.h"
 #include "sine.h"
-#include "small_view.h"
 }
-
-#include "cylinder.h"
-#include "flat.h"
-#include "sphere.h"
-#include "torus.h"
 
 namespace {
 
@@ -132,42 +126,6 @@ TEST(WireframePages, ExtentsAreEachPagesFirstAndLastColumnDrawn) {
     EXPECT_EQ(first[p], want_first[p]) << "page " << p;
     EXPECT_EQ(last[p], want_last[p]) << "page " << p;
   }
-}
-
-// Where the camera's rule puts a point, in double: turned yaw steps of 512
-// about the vertical axis, tilted 28 steps towards the eye, seen from 1600
-// units with 96 pixels a unit of depth, about the screen's centre (64, 32).
-std::pair<double, double> rule_point(double x, double y, double z, int yaw) {
-  const double a = 2 * pi * yaw / 512;
-  const double tilt = 2 * pi * 28 / 512;
-  const double turned_x = x * std::cos(a) + z * std::sin(a);
-  const double turned_z = z * std::cos(a) - x * std::sin(a);
-  const double up = y * std::cos(tilt) - turned_z * std::sin(tilt);
-  const double forward = y * std::sin(tilt) + turned_z * std::cos(tilt);
-  const double depth = 1600 - forward;
-  return {64 + 96 * turned_x / depth, 32 - 96 * up / depth};
-}
-
-TEST(WireframeSmallView, EveryVertexOfEveryShapeWithinAPixelOfTheRuleOnTheScreen) {
-  static small_view view;
-  small_view_fill(&view);
-  const short *const shapes[] = {flat, cylinder, sphere, torus};
-  double worst = 0;
-  for (int yaw = 0; yaw < 512; yaw += 7) {
-    small_view_turn(&view, yaw);
-    for (const short *shape : shapes) {
-      for (int n = 0; n < WIREFRAME_VERTICES; ++n) {
-        small_point p;
-        small_view_project(&p, shape[3 * n], shape[3 * n + 1], shape[3 * n + 2], &view);
-        const auto [x, y] = rule_point(shape[3 * n], shape[3 * n + 1], shape[3 * n + 2], yaw);
-        worst = std::max({worst, std::abs(p.x - x), std::abs(p.y - y)});
-        ASSERT_LT(p.x, 128);
-        ASSERT_LT(p.y, 64);
-      }
-    }
-  }
-  EXPECT_LE(worst, 1.0);
-  RecordProperty("worst", std::to_string(worst));
 }
 
 } // namespace

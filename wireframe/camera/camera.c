@@ -71,11 +71,20 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
    31,320, of 0, a 16-bit int, and raised by RAISE units it is shifted as an
    unsigned number. */
 #define RAISE 512U
+/* value >> CAMERA_SHIFT, of an unsigned 16-bit value, from its two bytes:
+   an 8-bit machine moves a byte at once where it shifts six bits one at a
+   time, which took a sixth of the Uno's frame. */
+static unsigned int unscale(unsigned int value) {
+  unsigned char high = (unsigned char)(value >> 8);
+  unsigned char low = (unsigned char)value;
+
+  return ((unsigned int)high << (8 - CAMERA_SHIFT)) | (unsigned char)(low >> CAMERA_SHIFT);
+}
+
 static int turn_by(int a, int sine, int b, int other) {
   int sum = a * sine + b * other;
 
-  return (int)(((unsigned int)sum + RAISE * CAMERA_ONE + CAMERA_ONE / 2) >> CAMERA_SHIFT) -
-         (int)RAISE;
+  return (int)unscale((unsigned int)sum + RAISE * CAMERA_ONE + CAMERA_ONE / 2) - (int)RAISE;
 }
 
 /* offset * reciprocal / 2^16, halves away from 0. */

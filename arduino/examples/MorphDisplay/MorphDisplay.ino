@@ -7,9 +7,10 @@
 // be 0x3C, as most modules' are.
 //
 // Each frame is blended a vertex at a time from the tables in flash,
-// turned, projected and drawn into a 1 KiB picture in the display's own
-// page layout, and only the columns of each page where the last frame or
-// this one has a pixel cross the bus. A sketch with a display library of its
+// turned and projected by the library's camera, whose tables sit in flash
+// too, and drawn into a 1 KiB picture in the display's own page layout, and
+// only the columns of each page where the last frame or this one has a
+// pixel cross the bus. A sketch with a display library of its
 // own can hand that library the picture instead: see vertex_tables/wireframe.h.
 #include <VertexTables.h>
 
@@ -19,7 +20,6 @@ static const short *const shapes[] = {vertexTablesFlat, vertexTablesCylinder, ve
                                       vertexTablesTorus};
 
 static unsigned char pages[PAGES_BYTES];
-static struct small_view view;
 static struct oled_shown shown;
 static unsigned int frame;
 
@@ -28,12 +28,11 @@ static void blendVertex(int from, int to, int n, int t, short *xyz) {
 }
 
 void setup() {
-  small_view_fill(&view);
   oled_begin(&shown);
 }
 
 void loop() {
-  small_frame_draw(pages, frame, &view, blendVertex);
+  pages_frame_draw(pages, frame, blendVertex);
   oled_show(pages, &shown);
   frame = (frame + 1) % FRAME_PERIOD;
 }
