@@ -35,8 +35,8 @@ file(COPY ${tables} ${MORPH_DIR}/morph.h ${MORPH_DIR}/morph_machine.h ${MORPH_DI
 string(REPLACE "," ";" wireframe_files "${WIREFRAME_FILES}")
 list(TRANSFORM wireframe_files PREPEND ${WIREFRAME_DIR}/)
 file(COPY ${wireframe_files} DESTINATION ${library}/src/vertex_tables)
-file(COPY ${CAMERA_DIR}/camera_tables.c ${CAMERA_DIR}/camera_screen.h
-     DESTINATION ${library}/src/vertex_tables)
+file(COPY ${WIREFRAME_DIR}/camera/camera.c ${CAMERA_DIR}/camera_tables.c
+          ${CAMERA_DIR}/camera_screen.h DESTINATION ${library}/src/vertex_tables)
 if(LICENSE)
   file(COPY ${LICENSE} DESTINATION ${library})
 endif()

@@ -30,6 +30,7 @@ set(expected
   dev/lib/libvertex-tables-morph.a dev/lib/pkgconfig/vertex-tables-morph.pc
   dev/include/vertex-tables/wireframe.h dev/include/vertex-tables/edges.h
   dev/include/vertex-tables/schedule.h dev/include/vertex-tables/sine.h
+  dev/include/vertex-tables/line.h dev/share/vertex-tables/wireframe/line.c
   dev/lib/libvertex-tables-wireframe.a dev/lib/pkgconfig/vertex-tables-wireframe.pc
   dev/share/vertex-tables/wireframe/edges.c dev/share/vertex-tables/wireframe/schedule.c
   dev/share/vertex-tables/wireframe/sine.c

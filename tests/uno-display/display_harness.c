@@ -254,7 +254,7 @@ static void write_pgm(const char *folder, unsigned int n, const ssd1306_t *displ
 
 int main(int argc, char **argv) {
   static unsigned char expected[PAGES_BYTES];
-  static struct model_frames model;
+  static struct model_frames held;
   static ssd1306_t display;
   static ssd1306_wiring_t wiring = {{'B', 1}, {'B', 2}, {'B', 0}};
   elf_firmware_t firmware;
@@ -314,7 +314,7 @@ int main(int argc, char **argv) {
   /* The module's reset pin, which the sketch leaves alone, on PB0. */
   ssd1306_connect_twi(&display, &wiring);
 
-  memset(&model, 0, sizeof model);
+  memset(&held, 0, sizeof held);
   memset(expected, 0, sizeof expected);
   pages_frame_draw(expected, 0, native_vertex);
   memset(&now, 0, sizeof now);
@@ -370,7 +370,7 @@ int main(int argc, char **argv) {
       if (pgm_folder != NULL && shown % pgm_every == 0) {
         write_pgm(pgm_folder, shown, &display);
       }
-      model_frames_hold(&model, &display.vram[0][0], shown, tables);
+      model_frames_hold(&held, &display.vram[0][0], shown, tables);
       shown_at = avr->cycle;
       ++shown;
       memset(expected, 0, sizeof expected);
@@ -395,8 +395,8 @@ int main(int argc, char **argv) {
          real ? ", on simavr's SSD1306 and the modelled one, over a bus kept to its rules" : "");
   printf("camera in double: a lit pixel %.2f and an edge %.2f pixels off at worst, fit %.0f "
          "before, %.0f at, %.0f after\n",
-         model.worst_pixel, model.worst_edge, model.fit[0], model.fit[1], model.fit[2]);
-  if (!model_frames_pass(&model)) {
+         held.worst_pixel, held.worst_edge, held.fit[0], held.fit[1], held.fit[2]);
+  if (!model_frames_pass(&held)) {
     return 1;
   }
   if (parts && timed > 1) {
