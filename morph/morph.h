@@ -9,6 +9,9 @@
      short frame[1071];
      morph_table(frame, flat, sphere, 1071, 128);    halfway from flat to sphere
      x = morph_blend(flat[0], sphere[0], 64);        one coordinate, a quarter way
+     long room[MORPH_WALK_BYTES(1071) / sizeof(long)];
+     morph_walk_start(room, frame, flat, sphere, 1071, 0, 4);    flat, and then
+     morph_walk_next(room, frame);                   each call 4 steps on
 
    What to compile with it, by compiler: morph.h and the tables are in
    include/vertex-tables/ once installed, the rest in share/vertex-tables/morph/
@@ -48,6 +51,20 @@ short morph_blend(int from, int to, int t);
 /* The first count coordinates of the blend of from towards to at step t,
    written to out. */
 void morph_table(short *out, const short *from, const short *to, size_t count, int t);
+
+/* A walk: the blend of from towards to, stepped by a constant, with one add a
+   coordinate a step and no product. The room is the caller's, aligned as a
+   long: MORPH_WALK_BYTES(count) bytes for count coordinates. */
+#define MORPH_WALK_BYTES(count) (16 + 4 * (size_t)(count))
+
+/* out[i] = morph_blend(from[i], to[i], t) for every i below count; the walk
+   then goes on from t by step (0 to MORPH_STEPS) each morph_walk_next. */
+void morph_walk_start(void *room, short *out, const short *from, const short *to, size_t count,
+                      int t, int step);
+
+/* t moved on by step, and out, as the last call left it, brought to
+   morph_blend(from[i], to[i], t) at the new t; valid while t <= MORPH_STEPS. */
+void morph_walk_next(void *room, short *out);
 
 #ifdef __cplusplus
 }
