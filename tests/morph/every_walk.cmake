@@ -1,21 +1,22 @@
 # morph.<machine>.every_walk.<run>: the walk of morph.h against morph_table
 # at each t it reaches (every_walk.c), each ordered pair of tables a run, and
-# the run counts; natively, morph.c's walk, and on the 6502 morph_6502.s's
-# under sim65. One run a test, so that the runs go side by side; each must
+# the run counts; natively, morph_walk.c's walk, and on the 6502
+# morph_walk_6502.s's under sim65. One run a test, so that the runs go side by side; each must
 # print its closing line. Included from this folder's CMakeLists.txt, after
 # every_blend.cmake.
 set(every_walk_runs ${every_pair} counts:-)
 set(every_walk_depends ${check_dir}/every_walk.c ${check_depends})
 
-add_executable(morph_every_walk_native ${check_dir}/every_walk.c ${morph_dir}/morph.c)
+add_executable(morph_every_walk_native ${check_dir}/every_walk.c ${morph_dir}/morph.c
+                                       ${morph_dir}/morph_walk.c)
 target_include_directories(morph_every_walk_native PRIVATE ${morph_dir})
 target_link_libraries(morph_every_walk_native PRIVATE vertex_tables::headers)
 vertex_tables_c89(morph_every_walk_native)
 
 set(every_walk_6502 ${CMAKE_CURRENT_BINARY_DIR}/every_walk.prg)
 vertex_tables_mos6502_add_program(morph_every_walk_6502 OUTPUT ${every_walk_6502}
-  SOURCES ${check_dir}/every_walk.c ${morph_dir}/morph_6502.s INCLUDES ${check_includes}
-  DEPENDS ${every_walk_depends})
+  SOURCES ${check_dir}/every_walk.c ${morph_dir}/morph_6502.s ${morph_dir}/morph_walk_6502.s
+  INCLUDES ${check_includes} DEPENDS ${every_walk_depends})
 
 foreach(run IN LISTS every_walk_runs)
   string(REPLACE ":" ";" words ${run})
@@ -37,3 +38,8 @@ foreach(run IN LISTS every_walk_runs)
   vertex_tables_mos6502_add_test(morph.6502.every_walk.${name} PROGRAM ${every_walk_6502}
     ARGUMENTS ${first} ${second} EXPECTED ${expected})
 endforeach()
+if(TARGET morph_every_walk_6502)
+  vertex_tables_add_size_figures(size-6502-walk
+    CA65 morph_walk_6502 ${CMAKE_CURRENT_BINARY_DIR}/morph_every_walk_6502/morph_walk_6502.o
+    DEPENDS ${every_walk_6502})
+endif()
