@@ -4,13 +4,17 @@
    portable blend at every step; the portable blend itself (some 3,400 cycles
    a coordinate on the 6502) would take sim65 hours for these walks.
 
-   Usage: every_walk <table> <table> | counts -
+   Usage: every_walk <table> <table> | limits - | counts -
      <table> <table>  flat, cylinder, sphere or torus, the first walked
                       towards the second: every start t0 from 0 to
                       MORPH_STEPS at each step of starts_steps, then every
                       step from 1 to MORPH_STEPS at each start of few_starts,
                       each walk compared at every t until the next would
                       pass MORPH_STEPS
+     limits -         the same walks of every ordered pair of the values
+                      near the limits of a short and of a byte that
+                      every_blend takes (every_blend.h), differences of 17
+                      bits among them
      counts -         walks of the lengths around the 128 coordinates of a
                       page of shorts, at odd places, each leaving the rest of
                       its frame and of its room as it was, and a walk in place
@@ -29,6 +33,7 @@
 #include "sphere.h"
 #include "torus.h"
 
+#include "every_blend.h"
 #include "morph.h"
 
 #define LENGTH VERTEX_TABLES_LENGTH
@@ -107,20 +112,21 @@ static unsigned long frames(int t0, int step) {
   return (unsigned long)((MORPH_STEPS - t0) / step) + 1;
 }
 
-static unsigned long every_start(const char *what, const short *from, const short *to) {
+static unsigned long every_start(const char *what, const short *from, const short *to,
+                                 size_t count) {
   unsigned long expected = 0;
   size_t s;
   int t0, step;
 
   for (s = 0; s < COUNT(starts_steps); ++s) {
     for (t0 = 0; t0 <= MORPH_STEPS; ++t0) {
-      walk(what, from, to, LENGTH, 0, t0, starts_steps[s]);
+      walk(what, from, to, count, 0, t0, starts_steps[s]);
       expected += frames(t0, starts_steps[s]);
     }
   }
   for (s = 0; s < COUNT(few_starts); ++s) {
     for (step = 1; step <= MORPH_STEPS; ++step) {
-      walk(what, from, to, LENGTH, 0, few_starts[s], step);
+      walk(what, from, to, count, 0, few_starts[s], step);
       expected += frames(few_starts[s], step);
     }
   }
@@ -189,6 +195,24 @@ static unsigned long counts(void) {
   return expected + frames(3, 50);
 }
 
+#define PAIRS (EVERY_BLEND_LIMITS * EVERY_BLEND_LIMITS)
+
+static const short limit_values[] = {EVERY_BLEND_LIMIT_VALUES};
+static short pairs_from[PAIRS];
+static short pairs_to[PAIRS];
+
+static unsigned long limits(void) {
+  size_t k, m;
+
+  for (k = 0; k < EVERY_BLEND_LIMITS; ++k) {
+    for (m = 0; m < EVERY_BLEND_LIMITS; ++m) {
+      pairs_from[k * EVERY_BLEND_LIMITS + m] = limit_values[k];
+      pairs_to[k * EVERY_BLEND_LIMITS + m] = limit_values[m];
+    }
+  }
+  return every_start("limits", pairs_from, pairs_to, PAIRS);
+}
+
 static int table_named(const char *name) {
   int k;
 
@@ -214,14 +238,17 @@ int main(int argc, char **argv) {
   int from, to;
 
   if (argc != 3) {
-    fputs("usage: every_walk <table> <table> | counts -\n", stdout);
+    fputs("usage: every_walk <table> <table> | limits - | counts -\n", stdout);
     return 2;
   }
   from = table_named(argv[1]);
   to = table_named(argv[2]);
   if (from < TABLES && to < TABLES && from != to) {
     sprintf(title, "%s to %s", names[from], names[to]);
-    return report(title, every_start(title, tables[from], tables[to]));
+    return report(title, every_start(title, tables[from], tables[to], LENGTH));
+  }
+  if (strcmp(argv[1], "limits") == 0 && strcmp(argv[2], "-") == 0) {
+    return report("limits", limits());
   }
   if (strcmp(argv[1], "counts") == 0 && strcmp(argv[2], "-") == 0) {
     return report("counts", counts());

@@ -1,15 +1,15 @@
 # morph.<machine>.every_walk.<run>: the walk of morph.h against morph_table
 # at each t it reaches (every_walk.c), each ordered pair of tables a run, and
-# the run counts; natively, morph_walk.c's walk, and on the 6502
+# the runs limits and counts; natively, morph_walk.c's walk, and on the 6502
 # morph_walk_6502.s's under sim65. One run a test, so that the runs go side by side; each must
 # print its closing line. Included from this folder's CMakeLists.txt, after
 # every_blend.cmake.
-set(every_walk_runs ${every_pair} counts:-)
-set(every_walk_depends ${check_dir}/every_walk.c ${check_depends})
+set(every_walk_runs ${every_pair} limits:- counts:-)
+set(every_walk_depends ${check_dir}/every_walk.c ${check_dir}/every_blend.h ${check_depends})
 
 add_executable(morph_every_walk_native ${check_dir}/every_walk.c ${morph_dir}/morph.c
                                        ${morph_dir}/morph_walk.c)
-target_include_directories(morph_every_walk_native PRIVATE ${morph_dir})
+target_include_directories(morph_every_walk_native PRIVATE ${morph_dir} ${check_dir})
 target_link_libraries(morph_every_walk_native PRIVATE vertex_tables::headers)
 vertex_tables_c89(morph_every_walk_native)
 
