@@ -52,6 +52,7 @@ bench_6502_program(portable PORTABLE DEFINES STEP=${bench_6502_portable_step})
 bench_6502_program(portable_empty PORTABLE DEFINES STEP=${bench_6502_portable_step} EMPTY)
 bench_6502_program(walk WALK)
 bench_6502_program(walk_empty WALK DEFINES EMPTY)
+bench_6502_program(walk_start_empty WALK DEFINES EMPTY START_EMPTY)
 
 set(bench_6502_run -DSIM65=${VERTEX_TABLES_SIM65} -DPROGRAMS=${bench_6502_dir}
     -DPORTABLE_STEP=${bench_6502_portable_step} -DFLOOR=${bench_6502_floor}

@@ -2,9 +2,11 @@
 # a coordinate, sim65's count of a timing program's cycles less that of the
 # same program without its blends, over the coordinates blended; the frame of
 # 357 vertices (1071 coordinates) at 1 MHz, a cycle a microsecond; and the
-# floor. The same for a step of morph_6502.s's walk.
+# floor. The same for a step of morph_walk_6502.s's walk, and the cycles a
+# coordinate of its start.
 #   cmake -DSIM65=<sim65> -DPROGRAMS=<folder of blend.prg, blend_empty.prg,
-#         portable.prg, portable_empty.prg, walk.prg, walk_empty.prg>
+#         portable.prg, portable_empty.prg, walk.prg, walk_empty.prg,
+#         walk_start_empty.prg>
 #         -DPORTABLE_STEP=<the portable C's steps of t> -DFLOOR=<cycles a
 #         coordinate> -DWALK_FLOOR=<cycles a coordinate a step>
 #         [-DFIGURES=<file>] -P run.cmake
@@ -71,14 +73,20 @@ figures(portable "6502, the portable C" ${PORTABLE_STEP} 0)
 # The walk: every pair from t 0 to 256 by step 1.
 math(EXPR walk_steps "${pairs} * 256")
 figures(walk "6502, a step of the walk" 1 ${walk_steps})
+cycles(walk_empty starts)
+cycles(walk_start_empty no_starts)
+math(EXPR start_cycles "(${starts} - ${no_starts} + ${pairs} * ${coordinates} / 2) / \
+(${pairs} * ${coordinates})")
 ratio(${blend_cycles} ${FLOOR} blend_ratio)
 ratio(${walk_cycles} ${WALK_FLOOR} walk_ratio)
 set(printed "${blend_line}; floor ${FLOOR} cycles a coordinate (${blend_ratio} x the floor)
 ${portable_line}
-${walk_line}; floor ${WALK_FLOOR} cycles a coordinate (${walk_ratio} x the floor)\n")
+${walk_line}; floor ${WALK_FLOOR} cycles a coordinate (${walk_ratio} x the floor)
+6502, the start of a walk at t 0 by step 1: ${start_cycles} cycles a coordinate\n")
 vertex_tables_print_figures("${printed}" "\
 bench-6502.coordinate ${blend_text}\nbench-6502.frame_ms ${blend_frame}\n\
 bench-6502.floor ${FLOOR}\nbench-6502.ratio ${blend_ratio}\n\
 bench-6502.portable_coordinate ${portable_text}\nbench-6502.portable_frame_ms ${portable_frame}\n\
 bench-6502.walk_coordinate ${walk_text}\nbench-6502.walk_frame_ms ${walk_frame}\n\
-bench-6502.walk_floor ${WALK_FLOOR}\nbench-6502.walk_ratio ${walk_ratio}\n")
+bench-6502.walk_floor ${WALK_FLOOR}\nbench-6502.walk_ratio ${walk_ratio}\n\
+bench-6502.walk_start_coordinate ${start_cycles}\n")
