@@ -1,7 +1,8 @@
 # bench-6502: morph_table's cycles a coordinate under sim65, for
-# morph_6502.s and for the portable C: a timing program's cycles less those of
-# the same program without its blends (6502/timing.c). The programs are part
-# of every native build, so that they keep building.
+# morph_6502.s and for the portable C, and morph_walk_next's for
+# morph_6502.s: a timing program's cycles less those of the same program
+# without its blends (6502/timing.c) or its steps (6502/walk_timing.c). The
+# programs are part of every native build, so that they keep building.
 include(${PROJECT_SOURCE_DIR}/cmake/machines/mos6502.cmake)
 if(CMAKE_CROSSCOMPILING OR NOT vertex_tables_mos6502_found)
   add_custom_target(bench-6502 COMMAND ${CMAKE_COMMAND} -E echo
@@ -13,22 +14,31 @@ endif()
 set(bench_6502_dir ${CMAKE_CURRENT_BINARY_DIR}/6502)
 set(bench_6502_morph ${PROJECT_SOURCE_DIR}/morph)
 set(bench_6502_timing ${CMAKE_CURRENT_SOURCE_DIR}/6502/timing.c)
+set(bench_6502_walk_timing ${CMAKE_CURRENT_SOURCE_DIR}/6502/walk_timing.c)
 # The portable C takes some 30 times as long: every 16th step will do.
 set(bench_6502_portable_step 16)
-# Cycles a coordinate that no 6502 code can go below: docs/small-machines.md
-# argues it.
+# Cycles a coordinate that no 6502 code can go below, for morph_table and
+# for a step of the walk: docs/measurements.md argues them.
 set(bench_6502_floor 73)
+set(bench_6502_walk_floor 48)
 
 # Builds NAME.prg: timing.c with DEFINES, and morph.c with morph_6502.s, or
-# with the portable C where PORTABLE.
+# with the portable C where PORTABLE; or with WALK walk_timing.c, and
+# morph_walk_6502.s beside morph_6502.s.
 set(bench_6502_programs "")
 function(bench_6502_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE" "" "DEFINES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PORTABLE;WALK" "" "DEFINES")
   set(sources ${bench_6502_timing} ${bench_6502_morph}/morph.c)
+  if(arg_WALK)
+    set(sources ${bench_6502_walk_timing} ${bench_6502_morph}/morph.c)
+  endif()
   if(arg_PORTABLE)
     list(APPEND arg_DEFINES MORPH_PORTABLE)
   else()
     list(APPEND sources ${bench_6502_morph}/morph_6502.s)
+  endif()
+  if(arg_WALK)
+    list(APPEND sources ${bench_6502_morph}/morph_walk_6502.s)
   endif()
   vertex_tables_mos6502_add_program(bench_6502_${name} OUTPUT ${bench_6502_dir}/${name}.prg
     SOURCES ${sources} INCLUDES ${bench_6502_morph} ${VERTEX_TABLES_OUTPUT_DIR}
@@ -40,9 +50,13 @@ bench_6502_program(blend)
 bench_6502_program(blend_empty DEFINES EMPTY)
 bench_6502_program(portable PORTABLE DEFINES STEP=${bench_6502_portable_step})
 bench_6502_program(portable_empty PORTABLE DEFINES STEP=${bench_6502_portable_step} EMPTY)
+bench_6502_program(walk WALK)
+bench_6502_program(walk_empty WALK DEFINES EMPTY)
+bench_6502_program(walk_start_empty WALK DEFINES EMPTY START_EMPTY)
 
 set(bench_6502_run -DSIM65=${VERTEX_TABLES_SIM65} -DPROGRAMS=${bench_6502_dir}
-    -DPORTABLE_STEP=${bench_6502_portable_step} -DFLOOR=${bench_6502_floor})
+    -DPORTABLE_STEP=${bench_6502_portable_step} -DFLOOR=${bench_6502_floor}
+    -DWALK_FLOOR=${bench_6502_walk_floor})
 add_custom_target(bench-6502
   COMMAND ${CMAKE_COMMAND} ${bench_6502_run} -P ${CMAKE_CURRENT_SOURCE_DIR}/6502/run.cmake
   DEPENDS ${bench_6502_programs}

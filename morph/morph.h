@@ -16,25 +16,29 @@
    What to compile with it, by compiler: morph.h and the tables are in
    include/vertex-tables/ once installed, the rest in share/vertex-tables/morph/
    (morph.c's folder, morph/, in the source), here $M.
-     any C or C++ compiler  the portable C, morph.c, or the library:
-                            cc -I include/vertex-tables program.c $M/morph.c
+     any C or C++ compiler  the portable C, morph.c (and morph_walk.c for the
+                            walk), or the library:
+                            cc -I include/vertex-tables program.c $M/morph.c $M/morph_walk.c
                             cc program.c $(pkg-config --cflags --libs vertex-tables-morph)
                             CMake: target_link_libraries(program PRIVATE vertex_tables::morph)
-     cc65 (6502)            morph_6502.s in morph.c's place:
+     cc65 (6502)            morph_6502.s in morph.c's place, and
+                            morph_walk_6502.s beside it in morph_walk.c's:
                             cl65 -t sim6502 -I include/vertex-tables program.c $M/morph_6502.s
+                                 $M/morph_walk_6502.s
      SDCC (Z80)             morph_z80.s in morph.c's place, linked last, and
-                            morph_walk_z80.s for the walk:
+                            morph_walk_z80.s in morph_walk.c's:
                             sdasz80 -plosgff morph_z80.rel $M/morph_z80.s
                             sdasz80 -plosgff morph_walk_z80.rel $M/morph_walk_z80.s
                             sdcc -mz80 -I include/vertex-tables program.c morph_walk_z80.rel
                                  morph_z80.rel
-     avr-gcc (with mul)     morph.c and morph_avr.S, which takes morph_avr.inc beside it:
+     avr-gcc (with mul)     morph.c, morph_walk.c and morph_avr.S, which takes
+                            morph_avr.inc beside it:
                             avr-gcc -mmcu=atmega2560 -Os -I include/vertex-tables program.c
-                                    $M/morph.c $M/morph_avr.S
+                                    $M/morph.c $M/morph_walk.c $M/morph_avr.S
    morph_machine.h decides from the compiler's macros which machine's code a
-   build takes; morph.c compiles to nothing where the machine has its own.
-   -DMORPH_PORTABLE, with morph.c in the machine's file's place, takes the
-   portable C on any of them. */
+   build takes; morph.c and morph_walk.c compile to nothing where the
+   machine has its own. -DMORPH_PORTABLE, with morph.c in the machine's
+   file's place, takes the portable C on any of them. */
 #ifndef MORPH_H
 #define MORPH_H
 

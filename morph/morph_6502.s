@@ -12,6 +12,7 @@
 ; negative, dh * t being whole. At t = 0 and 256 the blend is a copy.
 
         .export _morph_blend, _morph_table
+        .export make_tables, low_floor, high_low, tables_t ; for morph_walk_6502.s
         .importzp sp, sreg, ptr1, ptr2, ptr3, ptr4, tmp1, tmp2, tmp3, tmp4
 
 from    = ptr1

@@ -2,10 +2,14 @@
 # a coordinate, sim65's count of a timing program's cycles less that of the
 # same program without its blends, over the coordinates blended; the frame of
 # 357 vertices (1071 coordinates) at 1 MHz, a cycle a microsecond; and the
-# floor.
+# floor. The same for a step of morph_walk_6502.s's walk, and the cycles a
+# coordinate of its start.
 #   cmake -DSIM65=<sim65> -DPROGRAMS=<folder of blend.prg, blend_empty.prg,
-#         portable.prg, portable_empty.prg> -DPORTABLE_STEP=<the portable C's
-#         steps of t> -DFLOOR=<cycles a coordinate> [-DFIGURES=<file>] -P run.cmake
+#         portable.prg, portable_empty.prg, walk.prg, walk_empty.prg,
+#         walk_start_empty.prg>
+#         -DPORTABLE_STEP=<the portable C's steps of t> -DFLOOR=<cycles a
+#         coordinate> -DWALK_FLOOR=<cycles a coordinate a step>
+#         [-DFIGURES=<file>] -P run.cmake
 # With FIGURES, writes them there as figures of bench-6502 too
 # (cmake/modules/figures.cmake).
 cmake_minimum_required(VERSION 3.25)
@@ -31,11 +35,26 @@ function(tenths value result)
   set(${result} "${whole}.${tenth}" PARENT_SCOPE)
 endfunction()
 
-# Sets <name>_cycles (tenths of a cycle a coordinate) and <name>_line.
-function(figures name label step)
+# TENTHS of a cycle over FLOOR cycles, as a number with two decimals.
+function(ratio tenths floor result)
+  math(EXPR ratio "(${tenths} * 10 + ${floor} / 2) / ${floor}")
+  math(EXPR ratio_whole "${ratio} / 100")
+  math(EXPR ratio_part "${ratio} % 100")
+  string(LENGTH "${ratio_part}" digits)
+  if(digits EQUAL 1)
+    set(ratio_part "0${ratio_part}")
+  endif()
+  set(${result} "${ratio_whole}.${ratio_part}" PARENT_SCOPE)
+endfunction()
+
+# Sets <name>_cycles (tenths of a cycle a coordinate) and <name>_line, for
+# BLENDS frames, or where 0, those of every pair at every STEP-th t.
+function(figures name label step blends)
   cycles(${name} run)
   cycles(${name}_empty empty)
-  math(EXPR blends "${pairs} * (254 / ${step} + 1)")
+  if(blends EQUAL 0)
+    math(EXPR blends "${pairs} * (254 / ${step} + 1)")
+  endif()
   math(EXPR spent "${run} - ${empty}")
   math(EXPR total "${blends} * ${coordinates}")
   math(EXPR per_coordinate "(${spent} * 10 + ${total} / 2) / ${total}")
@@ -49,18 +68,25 @@ function(figures name label step)
 in ${frame_text} ms at 1 MHz" PARENT_SCOPE)
 endfunction()
 
-figures(blend 6502 1)
-figures(portable "6502, the portable C" ${PORTABLE_STEP})
-math(EXPR ratio "(${blend_cycles} * 10 + ${FLOOR} / 2) / ${FLOOR}")
-math(EXPR ratio_whole "${ratio} / 100")
-math(EXPR ratio_part "${ratio} % 100")
-string(LENGTH "${ratio_part}" digits)
-if(digits EQUAL 1)
-  set(ratio_part "0${ratio_part}")
-endif()
-set(printed "${blend_line}; floor ${FLOOR} cycles a coordinate (${ratio_whole}.${ratio_part} x \
-the floor)\n${portable_line}\n")
+figures(blend 6502 1 0)
+figures(portable "6502, the portable C" ${PORTABLE_STEP} 0)
+# The walk: every pair from t 0 to 256 by step 1.
+math(EXPR walk_steps "${pairs} * 256")
+figures(walk "6502, a step of the walk" 1 ${walk_steps})
+cycles(walk_empty starts)
+cycles(walk_start_empty no_starts)
+math(EXPR start_cycles "(${starts} - ${no_starts} + ${pairs} * ${coordinates} / 2) / \
+(${pairs} * ${coordinates})")
+ratio(${blend_cycles} ${FLOOR} blend_ratio)
+ratio(${walk_cycles} ${WALK_FLOOR} walk_ratio)
+set(printed "${blend_line}; floor ${FLOOR} cycles a coordinate (${blend_ratio} x the floor)
+${portable_line}
+${walk_line}; floor ${WALK_FLOOR} cycles a coordinate (${walk_ratio} x the floor)
+6502, the start of a walk at t 0 by step 1: ${start_cycles} cycles a coordinate\n")
 vertex_tables_print_figures("${printed}" "\
 bench-6502.coordinate ${blend_text}\nbench-6502.frame_ms ${blend_frame}\n\
-bench-6502.floor ${FLOOR}\nbench-6502.ratio ${ratio_whole}.${ratio_part}\n\
-bench-6502.portable_coordinate ${portable_text}\nbench-6502.portable_frame_ms ${portable_frame}\n")
+bench-6502.floor ${FLOOR}\nbench-6502.ratio ${blend_ratio}\n\
+bench-6502.portable_coordinate ${portable_text}\nbench-6502.portable_frame_ms ${portable_frame}\n\
+bench-6502.walk_coordinate ${walk_text}\nbench-6502.walk_frame_ms ${walk_frame}\n\
+bench-6502.walk_floor ${WALK_FLOOR}\nbench-6502.walk_ratio ${walk_ratio}\n\
+bench-6502.walk_start_coordinate ${start_cycles}\n")

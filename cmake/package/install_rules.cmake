@@ -53,10 +53,12 @@ install(FILES ${vertex_tables_outputs} ${VERTEX_TABLES_DECLARATIONS}
               ${PROJECT_SOURCE_DIR}/morph/morph.h
         DESTINATION ${vertex_tables_include_dir})
 # The blend's sources, for a program built by a compiler of another machine:
-# morph.c, and the code of the machines with their own (morph_machine.h).
+# morph.c and morph_walk.c, and the code of the machines with their own
+# (morph_machine.h).
 set(vertex_tables_morph_source_dir ${CMAKE_INSTALL_DATADIR}/vertex-tables/morph)
-install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/morph_machine.h
-              ${PROJECT_SOURCE_DIR}/morph/morph_6502.s ${PROJECT_SOURCE_DIR}/morph/morph_z80.s
+install(FILES ${PROJECT_SOURCE_DIR}/morph/morph.c ${PROJECT_SOURCE_DIR}/morph/morph_walk.c
+              ${PROJECT_SOURCE_DIR}/morph/morph_machine.h ${PROJECT_SOURCE_DIR}/morph/morph_6502.s
+              ${PROJECT_SOURCE_DIR}/morph/morph_walk_6502.s ${PROJECT_SOURCE_DIR}/morph/morph_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_walk_z80.s
               ${PROJECT_SOURCE_DIR}/morph/morph_avr.S ${PROJECT_SOURCE_DIR}/morph/morph_avr.inc
         DESTINATION ${vertex_tables_morph_source_dir})

@@ -36,6 +36,7 @@ set(expected
   dev/share/vertex-tables/wireframe/sine.c
   dev/share/vertex-tables/morph/morph.c dev/share/vertex-tables/morph/morph_machine.h
   dev/share/vertex-tables/morph/morph_6502.s dev/share/vertex-tables/morph/morph_z80.s
+  dev/share/vertex-tables/morph/morph_walk.c dev/share/vertex-tables/morph/morph_walk_6502.s
   dev/share/vertex-tables/morph/morph_walk_z80.s
   dev/share/vertex-tables/morph/morph_avr.S dev/share/vertex-tables/morph/morph_avr.inc
   dev/lib/cmake/vertex_tables/vertex_tablesConfig.cmake

@@ -11,7 +11,7 @@ set(walk_z80_runs steps starts eights)
 foreach(digests IN ITEMS "" _digests)
   set(target morph_walk_native${digests})
   add_executable(${target} ${check_dir}/walk_check.c ${check_dir}/reference_blend.c
-                           ${morph_dir}/morph.c)
+                           ${morph_dir}/morph.c ${morph_dir}/morph_walk.c)
   target_include_directories(${target} PRIVATE ${morph_dir})
   target_link_libraries(${target} PRIVATE vertex_tables::headers)
   vertex_tables_c89(${target})
@@ -31,7 +31,7 @@ foreach(run IN LISTS walk_z80_runs)
   vertex_tables_z80_add_test(morph.z80.walk.${run} PROGRAM ${z80_dir}/walk_${run}.ihx
     REFERENCE $<TARGET_FILE:morph_walk_native_digests> ${run})
 endforeach()
-morph_add_z80_program(walk_portable_eights PORTABLE SOURCES ${check_dir}/walk_check.c
+morph_add_z80_program(walk_portable_eights PORTABLE WALK SOURCES ${check_dir}/walk_check.c
   DEFINES WALK_RUN=eights WALK_DIGEST)
 vertex_tables_z80_add_test(morph.z80.portable.walk.eights
   PROGRAM ${z80_dir}/walk_portable_eights.ihx

@@ -8,7 +8,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/machines/z80.cmake)
 
 # Builds z80/NAME.ihx from SOURCES, the blend and the sz80 output, with
 # morph_z80.s (and, where WALK is given, morph_walk_z80.s) or, where PORTABLE
-# is given, morph.c's portable C. morph_z80.s is linked last, so that the
+# is given, morph.c's portable C (and morph_walk.c's, where WALK is given). morph_z80.s is linked last, so that the
 # other objects' data come first and its table of products does not start on
 # a page boundary, which its code must find.
 function(morph_add_z80_program name)
@@ -19,6 +19,9 @@ function(morph_add_z80_program name)
   endif()
   if(arg_PORTABLE)
     set(blend ${morph_dir}/morph.c)
+    if(arg_WALK)
+      list(APPEND blend ${morph_dir}/morph_walk.c)
+    endif()
     list(APPEND arg_DEFINES MORPH_PORTABLE)
   endif()
   vertex_tables_z80_add_program(morph_z80_${name} OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/z80/${name}.ihx
