@@ -1,0 +1,38 @@
+# PAGE shows each of FILES (paths from SOURCE_DIR) whole: under a line
+# "<!-- <path> -->", the next fenced block holds the file's text exactly.
+#   cmake -DPAGE= -DSOURCE_DIR= -DFILES= -P page_copies.cmake
+file(READ ${PAGE} page)
+set(fence "```")
+foreach(path IN LISTS FILES)
+  file(READ ${SOURCE_DIR}/${path} text)
+  set(marker "<!-- ${path} -->\n")
+  string(FIND "${page}" "${marker}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "${PAGE}: no copy of ${path} (a line '<!-- ${path} -->' over it)")
+    continue()
+  endif()
+  string(LENGTH "${marker}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${page}" ${at} -1 rest)
+  # The fence's opening line, with its language, then the text to the
+  # closing fence.
+  if(NOT rest MATCHES "^${fence}[a-z]*\n")
+    message(SEND_ERROR "${PAGE}: the copy of ${path} is not a fenced block under its marker")
+    continue()
+  endif()
+  string(LENGTH "${CMAKE_MATCH_0}" length)
+  string(SUBSTRING "${rest}" ${length} -1 rest)
+  string(FIND "${rest}" "\n${fence}\n" end)
+  if(end EQUAL -1)
+    message(SEND_ERROR "${PAGE}: the copy of ${path} has no closing fence")
+    continue()
+  endif()
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rest}" 0 ${end} copy)
+  if(NOT copy STREQUAL text)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/page_copy.txt "${copy}")
+    execute_process(COMMAND diff -u ${SOURCE_DIR}/${path} ${CMAKE_CURRENT_BINARY_DIR}/page_copy.txt
+                    OUTPUT_VARIABLE difference)
+    message(SEND_ERROR "${PAGE}: the copy of ${path} differs from the file:\n${difference}")
+  endif()
+endforeach()
