@@ -119,16 +119,22 @@ extern const int camera_sine[CAMERA_STEPS] CAMERA_TABLE;
 #define CAMERA_PAGE_SQUARES 32
 #define CAMERA_PAGES_USED 36
 /* floor(k * tilt's sine or cosine / 256) at k & 1023. */
-extern const unsigned char camera_tilt_sine[2 * CAMERA_INDEXES] CAMERA_TABLE;
-extern const unsigned char camera_tilt_cosine[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_TILT_SINE) const
+    unsigned char camera_tilt_sine[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_TILT_COSINE) const
+    unsigned char camera_tilt_cosine[2 * CAMERA_INDEXES] CAMERA_TABLE;
 /* 1024 * focal / (CAMERA_DISTANCE - f), rounded, for the forward distance f
    at f & 1023, across and down. */
-extern const unsigned char camera_across[2 * CAMERA_INDEXES] CAMERA_TABLE;
-extern const unsigned char camera_down[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_ACROSS) const
+    unsigned char camera_across[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_DOWN) const
+    unsigned char camera_down[2 * CAMERA_INDEXES] CAMERA_TABLE;
 /* floor(n * n / 4) for n from 0 to 511, low bytes then high bytes: the
    Z80's products of two bytes, a b = floor((a + b)^2 / 4) - floor((a -
    b)^2 / 4). */
-extern const unsigned char camera_squares[2 * 512] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_SQUARES) const unsigned char camera_squares[2 * 512] CAMERA_TABLE;
+/* CAMERA_CENTRE_X and CAMERA_CENTRE_Y, for the machine code. */
+extern const unsigned char camera_centre[2];
 #endif
 
 /* The turn of one frame: its cosine and sine in CAMERA_ONEths. */
@@ -147,7 +153,7 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
    steps: the same as camera_vertex's, in one call, in machine code where
    the machine has its own. */
 void camera_project(struct camera_point *out, const short *coordinates, int count,
-                    unsigned int yaw);
+                    unsigned int yaw) CAMERA_CALL;
 
 #ifdef __cplusplus
 }

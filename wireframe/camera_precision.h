@@ -27,7 +27,8 @@
                             precision
      CAMERA_MACHINE_Z80     SDCC making Z80 code, at the byte precision:
                             camera_z80.s, its constant tables on whole
-                            pages of ROM from CAMERA_Z80_PAGES
+                            pages of ROM from CAMERA_Z80_PAGES,
+                            a multiple of 16
    -DCAMERA_PORTABLE or -DMORPH_PORTABLE defines none: the portable C.
    C89, and read by the assemblers' preprocessors too. */
 #ifndef CAMERA_PRECISION_H
@@ -58,10 +59,13 @@
    CAMERA_Z80_PAGES of the cartridge's ROM, above its code (camera.h gives
    each its pages); elsewhere plain arrays. */
 #if defined(CAMERA_MACHINE_Z80)
-#define CAMERA_Z80_PAGES 0x9C
+#define CAMERA_Z80_PAGES 0x90
 #define CAMERA_PLACED(page) __at((CAMERA_Z80_PAGES + (page)) * 256U)
+/* The machine code takes its arguments on the stack. */
+#define CAMERA_CALL __sdcccall(0)
 #else
 #define CAMERA_PLACED(page)
+#define CAMERA_CALL
 #endif
 
 /* The tables are constants: on an AVR they stay in flash, read by its own

@@ -179,6 +179,7 @@ void write_byte(std::ostream &out, const screen &s) {
               "CAMERA_PLACED(CAMERA_PAGE_SQUARES) const unsigned char "
               "camera_squares[2 * 512] CAMERA_TABLE",
               squares);
+  out << "const unsigned char camera_centre[2] = {" << s.centre_x << ", " << s.centre_y << "};\n";
 }
 
 std::string screen_words(const screen &s) {
@@ -205,6 +206,8 @@ std::string tables_source(const screen &s) {
   if (s.focal_x > byte_focal_most || s.focal_y > byte_focal_most) {
     out << "#error \"camera: the byte precision keeps focal lengths up to " << byte_focal_most
         << " within one pixel\"\n";
+  } else if (s.width > 256 || s.height > 256) {
+    out << "#error \"camera: the byte precision draws on screens of 256 x 256 at most\"\n";
   } else {
     write_byte(out, s);
   }

@@ -1,0 +1,357 @@
+; camera_project at the byte precision in Z80 code, the same numbers as
+; camera.c's portable C. Each call makes the turn's two tables of products,
+; floor(k s / 256) for every k from -512 to 511, by adding the sine s to a
+; 24-bit sum: 76 T-states an entry. Every other table is camera-tables's, on
+; whole pages of ROM (camera_precision.h), so that a coordinate's low byte
+; indexes a page and its next two bits choose among four; each product of
+; a magnitude and a scale, two 9-bit numbers, is a product of two bytes by
+; quarter squares and three sums. Called by SDCC with its arguments on the
+; stack (__sdcccall(0)):
+;   void camera_project(struct camera_point *out, const short *coordinates,
+;                       int count, unsigned int yaw);
+	.module	camera_z80
+	.globl	_camera_project
+	.globl	_camera_sine
+	.globl	_camera_tilt_sine
+	.globl	_camera_across
+	.globl	_camera_squares
+	.globl	_camera_centre
+
+; The turn's tables in RAM, each 8 pages, its low bytes on the first 4 and
+; its high ones 4 pages on; the sine's 8 pages above the cosine's. Each of
+; the ROM's tables, too, starts on a page that is a multiple of 8, the
+; tilt's cosine 8 pages above its sine and the scales down 8 above those
+; across (camera.h).
+TURN_COSINE = 0xE0
+TURN_SINE = 0xE8
+; Where they start, for the test that holds the data below them.
+_camera_z80_tables == TURN_COSINE * 256
+	.area	_CAMERA_TURN (ABS)
+	.org	TURN_COSINE * 256
+	.ds	16 * 256
+
+; hl = the 16-bit entry at hl: its low byte on page h, its high one 4 on.
+	.macro	table_entry
+	ld	a, (hl)
+	set	2, h
+	ld	h, (hl)
+	ld	l, a
+	.endm
+
+; The sum hl, in 64ths, back in units, halves upward, as an index: its low
+; byte in h, its next two bits in a.
+	.macro	to_units
+	ld	bc, #32
+	add	hl, bc
+	xor	a
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	.endm
+
+	.area	_CODE
+_camera_project:
+	push	ix
+	ld	ix, #0
+	add	ix, sp
+	ld	l, 4 (ix)
+	ld	h, 5 (ix)
+	ld	(out), hl
+	ld	l, 6 (ix)
+	ld	h, 7 (ix)
+	ld	(coordinates), hl
+	ld	l, 8 (ix)
+	ld	h, 9 (ix)
+	ld	(count), hl
+	ld	l, 10 (ix)
+	ld	h, 11 (ix)
+	push	hl
+	ld	d, #TURN_SINE
+	call	fill_turn
+	pop	hl
+	; The cosine is the sine a quarter turn on.
+	ld	de, #128
+	add	hl, de
+	ld	d, #TURN_COSINE
+	call	fill_turn
+	ld	hl, (count)
+	ld	a, h
+	or	l
+	jp	z, done
+vertex:
+	; de: x's entry of the cosine's table, y on the stack, bc: z's.
+	ld	hl, (coordinates)
+	ld	e, (hl)
+	inc	hl
+	ld	a, (hl)
+	inc	hl
+	and	#3
+	add	a, #TURN_COSINE
+	ld	d, a
+	ld	c, (hl)
+	inc	hl
+	ld	b, (hl)
+	inc	hl
+	push	bc
+	ld	c, (hl)
+	inc	hl
+	ld	a, (hl)
+	inc	hl
+	ld	(coordinates), hl
+	and	#3
+	add	a, #TURN_COSINE
+	ld	b, a
+	; The turn: x cos + z sin, and z cos - x sin back in units.
+	ld	h, d
+	ld	l, e
+	table_entry
+	push	hl
+	ld	h, d
+	set	3, h
+	ld	l, e
+	table_entry
+	push	hl
+	ld	h, b
+	set	3, h
+	ld	l, c
+	table_entry
+	ex	de, hl
+	ld	h, b
+	ld	l, c
+	table_entry
+	pop	bc
+	or	a
+	sbc	hl, bc
+	pop	bc
+	ex	de, hl
+	add	hl, bc
+	ld	(turned_x), hl
+	ex	de, hl
+	to_units
+	; bc: the turned z's entry of the tilt's sine, de: y's.
+	add	a, #>_camera_tilt_sine
+	ld	b, a
+	ld	c, h
+	pop	hl
+	ld	a, h
+	and	#3
+	add	a, #>_camera_tilt_sine
+	ld	d, a
+	ld	e, l
+	; The tilt: up, y cos - z sin, and forward, y sin + z cos.
+	ld	h, d
+	ld	l, e
+	table_entry
+	push	hl
+	ld	h, d
+	set	3, h
+	ld	l, e
+	table_entry
+	ex	de, hl
+	ld	h, b
+	ld	l, c
+	table_entry
+	ex	de, hl
+	or	a
+	sbc	hl, de
+	ld	(up), hl
+	ld	h, b
+	set	3, h
+	ld	l, c
+	table_entry
+	pop	de
+	add	hl, de
+	to_units
+	; The forward distance's scales: de across, down on the stack.
+	add	a, #>_camera_across
+	ld	l, h
+	ld	h, a
+	ld	e, (hl)
+	set	2, h
+	ld	d, (hl)
+	res	2, h
+	set	3, h
+	ld	c, (hl)
+	set	2, h
+	ld	b, (hl)
+	push	bc
+	ld	hl, (turned_x)
+	call	perspective
+	ld	hl, #_camera_centre
+	add	a, (hl)
+	ld	hl, (out)
+	ld	(hl), a
+	pop	de
+	ld	hl, (up)
+	call	perspective
+	ld	c, a
+	ld	a, (_camera_centre + 1)
+	sub	c
+	ld	hl, (out)
+	inc	hl
+	ld	(hl), a
+	inc	hl
+	ld	(out), hl
+	ld	hl, (count)
+	dec	hl
+	ld	(count), hl
+	ld	a, h
+	or	l
+	jp	nz, vertex
+done:
+	pop	ix
+	ret
+
+; a = the pixels of the offset hl, in 64ths of a unit, at the scale de:
+; its magnitude m, rounded to units, times de, over 1024, rounded, with the
+; offset's sign. With m = 256 mh + ml and de = 256 d + e, floor(m de /
+; 256) is floor(ml e / 256) + mh e + d ml + 256 mh d, and (m de + 512) /
+; 1024 is that plus 2, over 4.
+perspective:
+	ld	a, h
+	ex	af, af'
+	bit	7, h
+	jr	z, 1$
+	xor	a
+	sub	l
+	ld	l, a
+	sbc	a, a
+	sub	h
+	ld	h, a
+1$:
+	ld	bc, #32
+	add	hl, bc
+	add	hl, hl
+	add	hl, hl
+	ld	c, h
+	ld	a, #0
+	rla
+	ld	hl, #0
+	or	a
+	jr	z, 2$
+	ld	l, e
+	bit	0, d
+	jr	z, 2$
+	inc	h
+2$:
+	bit	0, d
+	jr	z, 3$
+	ld	a, l
+	add	a, c
+	ld	l, a
+	jr	nc, 3$
+	inc	h
+3$:
+	push	hl
+	; The high byte of ml e = floor((ml + e)^2 / 4) - floor((ml - e)^2 / 4):
+	; the squares' low bytes on two pages, their high ones two on.
+	ld	a, c
+	add	a, e
+	ld	l, a
+	ld	a, #>_camera_squares
+	adc	a, #0
+	ld	h, a
+	ld	b, (hl)
+	inc	h
+	inc	h
+	ld	d, (hl)
+	ld	a, c
+	sub	e
+	jr	nc, 4$
+	neg
+4$:
+	ld	l, a
+	ld	h, #>_camera_squares
+	ld	a, b
+	sub	(hl)
+	inc	h
+	inc	h
+	ld	a, d
+	sbc	a, (hl)
+	pop	hl
+	add	a, l
+	ld	l, a
+	jr	nc, 5$
+	inc	h
+5$:
+	inc	hl
+	inc	hl
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	ex	af, af'
+	bit	7, a
+	ld	a, l
+	ret	z
+	neg
+	ret
+
+; The products of step hl's sine s, from page d on: k from -512, whose is
+; -2 s exactly, to 511, at k & 1023. The 24-bit sum k s: its low two bytes
+; in hl, its high one in a', its two high bytes the entry.
+	.macro	fill_pages sign ?next ?page
+next:
+	ld	a, h
+	ld	(de), a
+	set	2, d
+	ex	af, af'
+	ld	(de), a
+	res	2, d
+	add	hl, bc
+	adc	a, #sign
+	ex	af, af'
+	inc	e
+	jr	nz, next
+	inc	d
+	res	2, d
+	ld	a, d
+	and	#3
+	cp	#2
+	jr	nz, next
+	.endm
+
+fill_turn:
+	ld	a, h
+	and	#1
+	ld	h, a
+	add	hl, hl
+	ld	bc, #_camera_sine
+	add	hl, bc
+	ld	c, (hl)
+	inc	hl
+	ld	b, (hl)
+	ld	h, b
+	ld	l, c
+	add	hl, hl
+	xor	a
+	sub	l
+	ld	l, a
+	sbc	a, a
+	sub	h
+	ex	af, af'
+	ld	h, l
+	ld	l, #0
+	inc	d
+	inc	d
+	ld	e, #0
+	bit	7, b
+	jr	nz, 1$
+	fill_pages 0
+	ret
+1$:
+	fill_pages 0xFF
+	ret
+
+	.area	_DATA
+out:
+	.ds	2
+coordinates:
+	.ds	2
+count:
+	.ds	2
+turned_x:
+	.ds	2
+up:
+	.ds	2
