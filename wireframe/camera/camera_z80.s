@@ -1,7 +1,10 @@
 ; camera_project at the byte precision in Z80 code, the same numbers as
-; camera.c's portable C. Each call makes the turn's two tables of products,
-; floor(k s / 256) for every k from -512 to 511, by adding the sine s to a
-; 24-bit sum: 76 T-states an entry. Every other table is camera-tables's, on
+; camera.c's portable C. A coordinate k is 256 h + j, h from -2 to 1 and j
+; its low byte, and floor(k s / 256) is h s + floor(j s / 256) exactly:
+; each call makes the turn's two tables of floor(j s / 256), for the sine
+; and the cosine, by adding s to a 24-bit sum, 76 T-states an entry, and
+; the 16 sums and differences of their h s for the high bits of x and z.
+; Every other table is camera-tables's, on
 ; whole pages of ROM (camera_precision.h), so that a coordinate's low byte
 ; indexes a page and its next two bits choose among four; each product of
 ; a magnitude and a scale, two 9-bit numbers, is a product of two bytes by
@@ -17,18 +20,21 @@
 	.globl	_camera_squares
 	.globl	_camera_centre
 
-; The turn's tables in RAM, each 8 pages, its low bytes on the first 4 and
-; its high ones 4 pages on; the sine's 8 pages above the cosine's. Each of
-; the ROM's tables, too, starts on a page that is a multiple of 8, the
-; tilt's cosine 8 pages above its sine and the scales down 8 above those
-; across (camera.h).
+; The turn's tables in RAM: the cosine's low bytes on a page and its high
+; ones on the next, the sine's the same, then the sums x cos + z sin for
+; the 16 pairs of high bits i = 4 hx + hz, their low bytes at i and their
+; high ones at 16 + i, and the differences z cos - x sin at 32 + i and
+; 48 + i. Each of the ROM's tables starts on a page that is a multiple of
+; 8, its low bytes on 4 pages and its high ones 4 on, the tilt's cosine 8
+; pages above its sine and the scales down 8 above those across (camera.h).
 TURN_COSINE = 0xE0
-TURN_SINE = 0xE8
+TURN_SINE = 0xE2
+CORRECTIONS = 0xE4
 ; Where they start, for the test that holds the data below them.
 _camera_z80_tables == TURN_COSINE * 256
 	.area	_CAMERA_TURN (ABS)
 	.org	TURN_COSINE * 256
-	.ds	16 * 256
+	.ds	5 * 256
 
 ; hl = the 16-bit entry at hl: its low byte on page h, its high one 4 on.
 	.macro	table_entry
@@ -36,6 +42,25 @@ _camera_z80_tables == TURN_COSINE * 256
 	set	2, h
 	ld	h, (hl)
 	ld	l, a
+	.endm
+
+; hl = the 16-bit number at l of page h, its high byte 16 on.
+	.macro	table_word
+	ld	a, (hl)
+	set	4, l
+	ld	h, (hl)
+	ld	l, a
+	.endm
+
+; hl += the 16-bit number at the pair, its high byte on the next page.
+	.macro	add_at pair high
+	ld	a, (pair)
+	add	a, l
+	ld	l, a
+	inc	high
+	ld	a, (pair)
+	adc	a, h
+	ld	h, a
 	.endm
 
 ; The sum hl, in 64ths, back in units, halves upward, as an index: its low
@@ -69,25 +94,31 @@ _camera_project:
 	push	hl
 	ld	d, #TURN_SINE
 	call	fill_turn
+	ld	hl, #multiples_sine
+	call	multiples
 	pop	hl
 	; The cosine is the sine a quarter turn on.
 	ld	de, #128
 	add	hl, de
 	ld	d, #TURN_COSINE
 	call	fill_turn
+	ld	hl, #multiples_cosine
+	call	multiples
+	call	corrections
 	ld	hl, (count)
 	ld	a, h
 	or	l
 	jp	z, done
 vertex:
-	; de: x's entry of the cosine's table, y on the stack, bc: z's.
+	; e: x's low byte, y on the stack, c: z's low byte, l and a': i.
 	ld	hl, (coordinates)
 	ld	e, (hl)
 	inc	hl
 	ld	a, (hl)
 	inc	hl
 	and	#3
-	add	a, #TURN_COSINE
+	add	a, a
+	add	a, a
 	ld	d, a
 	ld	c, (hl)
 	inc	hl
@@ -100,34 +131,36 @@ vertex:
 	inc	hl
 	ld	(coordinates), hl
 	and	#3
-	add	a, #TURN_COSINE
-	ld	b, a
+	or	d
+	ld	l, a
+	ex	af, af'
 	; The turn: x cos + z sin, and z cos - x sin back in units.
-	ld	h, d
-	ld	l, e
-	table_entry
-	push	hl
-	ld	h, d
-	set	3, h
-	ld	l, e
-	table_entry
-	push	hl
-	ld	h, b
-	set	3, h
-	ld	l, c
-	table_entry
-	ex	de, hl
-	ld	h, b
-	ld	l, c
-	table_entry
-	pop	bc
-	or	a
-	sbc	hl, bc
-	pop	bc
-	ex	de, hl
-	add	hl, bc
+	ld	h, #CORRECTIONS
+	table_word
+	ld	d, #TURN_COSINE
+	add_at	de, d
+	ld	b, #TURN_SINE
+	add_at	bc, b
 	ld	(turned_x), hl
-	ex	de, hl
+	ex	af, af'
+	or	#32
+	ld	l, a
+	ld	h, #CORRECTIONS
+	table_word
+	ld	b, #TURN_COSINE
+	add_at	bc, b
+	ld	d, #TURN_SINE
+	ld	a, (de)
+	ld	b, a
+	ld	a, l
+	sub	b
+	ld	l, a
+	inc	d
+	ld	a, (de)
+	ld	b, a
+	ld	a, h
+	sbc	a, b
+	ld	h, a
 	to_units
 	; bc: the turned z's entry of the tilt's sine, de: y's.
 	add	a, #>_camera_tilt_sine
@@ -288,27 +321,21 @@ perspective:
 	neg
 	ret
 
-; The products of step hl's sine s, from page d on: k from -512, whose is
-; -2 s exactly, to 511, at k & 1023. The 24-bit sum k s: its low two bytes
-; in hl, its high one in a', its two high bytes the entry.
-	.macro	fill_pages sign ?next ?page
+; floor(j s / 256) for j from 0 to 255, for the sine s of step hl, on page
+; d and the next, by the 24-bit sum j s: its low two bytes in hl, its high
+; one in a', its two high bytes the entry. s is left in bc.
+	.macro	fill_page sign ?next
 next:
 	ld	a, h
 	ld	(de), a
-	set	2, d
+	inc	d
 	ex	af, af'
 	ld	(de), a
-	res	2, d
+	dec	d
 	add	hl, bc
 	adc	a, #sign
 	ex	af, af'
 	inc	e
-	jr	nz, next
-	inc	d
-	res	2, d
-	ld	a, d
-	and	#3
-	cp	#2
 	jr	nz, next
 	.endm
 
@@ -322,26 +349,112 @@ fill_turn:
 	ld	c, (hl)
 	inc	hl
 	ld	b, (hl)
-	ld	h, b
-	ld	l, c
-	add	hl, hl
+	ld	hl, #0
 	xor	a
-	sub	l
-	ld	l, a
-	sbc	a, a
-	sub	h
 	ex	af, af'
-	ld	h, l
-	ld	l, #0
-	inc	d
-	inc	d
 	ld	e, #0
 	bit	7, b
 	jr	nz, 1$
-	fill_pages 0
+	fill_page 0
 	ret
 1$:
-	fill_pages 0xFF
+	fill_page 0xFF
+	ret
+
+; h s for the high bits 0, 1, 2 and 3 of a coordinate, h = 0, 1, -2 and
+; -1, at hl, for s in bc.
+multiples:
+	xor	a
+	ld	(hl), a
+	inc	hl
+	ld	(hl), a
+	inc	hl
+	ld	(hl), c
+	inc	hl
+	ld	(hl), b
+	inc	hl
+	sub	c
+	ld	e, a
+	sbc	a, a
+	sub	b
+	ld	d, a
+	ex	de, hl
+	push	hl
+	add	hl, hl
+	ex	de, hl
+	ld	(hl), e
+	inc	hl
+	ld	(hl), d
+	inc	hl
+	pop	de
+	ld	(hl), e
+	inc	hl
+	ld	(hl), d
+	ret
+
+; de = the word a of the words at hl.
+word_at:
+	add	a, a
+	add	a, l
+	ld	l, a
+	jr	nc, 1$
+	inc	h
+1$:
+	ld	e, (hl)
+	inc	hl
+	ld	d, (hl)
+	ret
+
+; For i = 4 hx + hz from 0 to 15: hx cos + hz sin at i and 16 + i,
+; hz cos - hx sin at 32 + i and 48 + i of the corrections' page.
+corrections:
+	ld	b, #0
+1$:
+	ld	a, b
+	rrca
+	rrca
+	and	#3
+	ld	hl, #multiples_cosine
+	call	word_at
+	push	de
+	ld	a, b
+	and	#3
+	ld	hl, #multiples_sine
+	call	word_at
+	pop	hl
+	add	hl, de
+	ex	de, hl
+	ld	h, #CORRECTIONS
+	ld	l, b
+	ld	(hl), e
+	set	4, l
+	ld	(hl), d
+	ld	a, b
+	and	#3
+	ld	hl, #multiples_cosine
+	call	word_at
+	push	de
+	ld	a, b
+	rrca
+	rrca
+	and	#3
+	ld	hl, #multiples_sine
+	call	word_at
+	pop	hl
+	or	a
+	sbc	hl, de
+	ex	de, hl
+	ld	a, b
+	or	#32
+	ld	l, a
+	ld	h, #CORRECTIONS
+	ld	(hl), e
+	set	4, l
+	ld	(hl), d
+	inc	b
+	ld	a, b
+	cp	#16
+	jr	nz, 1$
 	ret
 
 	.area	_DATA
@@ -355,3 +468,7 @@ turned_x:
 	.ds	2
 up:
 	.ds	2
+multiples_cosine:
+	.ds	8
+multiples_sine:
+	.ds	8
