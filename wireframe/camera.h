@@ -96,13 +96,14 @@ extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
    takes the depth's scale c, 1024 focal / depth rounded, to the pixels
    (m c + 512) / 1024. Where the offset's 484 units hold at most 160
    pixels, m and c are under 512 and each product fits 17 bits.
-   Within one pixel: a product is off by at most 1/64 of a unit, the
-   rounded turned z and forward distance by half a unit each, the magnitude
-   by half a unit, and at 0.33 pixels a unit (focal 360 over the nearest
-   depth, 1116) these and a scale's half 1024th of 160 pixels leave a
-   vertex under 0.35 pixels from its place in real numbers before it is
-   rounded to a pixel; the tests find the loop's worst 0.78 pixels at the
-   MSX's focal lengths, 256 and 290, and 0.83 up to 360, where 1.0 would
+   Within one pixel: the magnitude is off by at most half a unit, 0.17
+   pixels at 0.33 pixels a unit (focal 360 over the nearest depth, 1116),
+   the scale by half a 1024th, at most 0.24 pixels on 484 units, the turned
+   z and the forward distance by half a unit, under 0.1 pixels through the
+   tilt and the depth, and each product by a 64th of a unit: at most about
+   0.5 pixels before the place is rounded to a pixel, and as the errors
+   seldom add up, the tests find the loop's worst 0.78 pixels at the MSX's
+   focal lengths, 256 and 290, and at most 0.85 up to 360, where 1.0 would
    fail. Sines in 128ths, or whole coordinates in units of 2, already
    leave a vertex 1.03 pixels off at focal 290. */
 #define CAMERA_ONE 16384
