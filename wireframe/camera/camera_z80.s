@@ -64,16 +64,107 @@ _camera_z80_tables == TURN_COSINE * 256
 	.endm
 
 ; The sum hl, in 64ths, back in units, halves upward, as an index: its low
-; byte in h, its next two bits in a.
-	.macro	to_units
-	ld	bc, #32
-	add	hl, bc
+; byte in h, its next two bits in a; to_index where hl holds the 32 already.
+	.macro	to_index
 	xor	a
 	add	hl, hl
 	rla
 	add	hl, hl
 	rla
 	.endm
+
+	.macro	to_units
+	ld	bc, #32
+	add	hl, bc
+	to_index
+	.endm
+
+; a = the pixels of the offset hl, in 64ths of a unit, at the scale de:
+; its magnitude m, rounded to units, times de, over 1024, rounded, with the
+; offset's sign. With m = 256 mh + ml and de = 256 d + e, floor(m de /
+; 256) is floor(ml e / 256) + mh e + d ml + 256 mh d, and (m de + 512) /
+; 1024 is that plus 2, over 4.
+	.macro	perspective ?positive ?no_high ?no_low ?squared ?no_carry ?done
+	ld	a, h
+	ex	af, af'
+	bit	7, h
+	jr	z, positive
+	xor	a
+	sub	l
+	ld	l, a
+	sbc	a, a
+	sub	h
+	ld	h, a
+positive:
+	ld	bc, #32
+	add	hl, bc
+	add	hl, hl
+	add	hl, hl
+	ld	c, h
+	ld	a, #0
+	rla
+	ld	hl, #0
+	or	a
+	jr	z, no_high
+	ld	l, e
+	bit	0, d
+	jr	z, no_high
+	inc	h
+no_high:
+	bit	0, d
+	jr	z, no_low
+	ld	a, l
+	add	a, c
+	ld	l, a
+	jr	nc, no_low
+	inc	h
+no_low:
+	push	hl
+	; The high byte of ml e = floor((ml + e)^2 / 4) - floor((ml - e)^2 / 4):
+	; the squares' low bytes on two pages, their high ones two on.
+	ld	a, c
+	add	a, e
+	ld	l, a
+	ld	a, #>_camera_squares
+	adc	a, #0
+	ld	h, a
+	ld	b, (hl)
+	inc	h
+	inc	h
+	ld	d, (hl)
+	ld	a, c
+	sub	e
+	jr	nc, squared
+	neg
+squared:
+	ld	l, a
+	ld	h, #>_camera_squares
+	ld	a, b
+	sub	(hl)
+	inc	h
+	inc	h
+	ld	a, d
+	sbc	a, (hl)
+	pop	hl
+	add	a, l
+	ld	l, a
+	jr	nc, no_carry
+	inc	h
+no_carry:
+	inc	hl
+	inc	hl
+	srl	h
+	rr	l
+	srl	h
+	rr	l
+	ex	af, af'
+	bit	7, a
+	ld	a, l
+	jr	z, done
+	neg
+done:
+	.endm
+
 
 	.area	_CODE
 _camera_project:
@@ -161,7 +252,7 @@ vertex:
 	ld	a, h
 	sbc	a, b
 	ld	h, a
-	to_units
+	to_index
 	; bc: the turned z's entry of the tilt's sine, de: y's.
 	add	a, #>_camera_tilt_sine
 	ld	b, a
@@ -210,14 +301,14 @@ vertex:
 	ld	b, (hl)
 	push	bc
 	ld	hl, (turned_x)
-	call	perspective
+	perspective
 	ld	hl, #_camera_centre
 	add	a, (hl)
 	ld	hl, (out)
 	ld	(hl), a
 	pop	de
 	ld	hl, (up)
-	call	perspective
+	perspective
 	ld	c, a
 	ld	a, (_camera_centre + 1)
 	sub	c
@@ -234,91 +325,6 @@ vertex:
 	jp	nz, vertex
 done:
 	pop	ix
-	ret
-
-; a = the pixels of the offset hl, in 64ths of a unit, at the scale de:
-; its magnitude m, rounded to units, times de, over 1024, rounded, with the
-; offset's sign. With m = 256 mh + ml and de = 256 d + e, floor(m de /
-; 256) is floor(ml e / 256) + mh e + d ml + 256 mh d, and (m de + 512) /
-; 1024 is that plus 2, over 4.
-perspective:
-	ld	a, h
-	ex	af, af'
-	bit	7, h
-	jr	z, 1$
-	xor	a
-	sub	l
-	ld	l, a
-	sbc	a, a
-	sub	h
-	ld	h, a
-1$:
-	ld	bc, #32
-	add	hl, bc
-	add	hl, hl
-	add	hl, hl
-	ld	c, h
-	ld	a, #0
-	rla
-	ld	hl, #0
-	or	a
-	jr	z, 2$
-	ld	l, e
-	bit	0, d
-	jr	z, 2$
-	inc	h
-2$:
-	bit	0, d
-	jr	z, 3$
-	ld	a, l
-	add	a, c
-	ld	l, a
-	jr	nc, 3$
-	inc	h
-3$:
-	push	hl
-	; The high byte of ml e = floor((ml + e)^2 / 4) - floor((ml - e)^2 / 4):
-	; the squares' low bytes on two pages, their high ones two on.
-	ld	a, c
-	add	a, e
-	ld	l, a
-	ld	a, #>_camera_squares
-	adc	a, #0
-	ld	h, a
-	ld	b, (hl)
-	inc	h
-	inc	h
-	ld	d, (hl)
-	ld	a, c
-	sub	e
-	jr	nc, 4$
-	neg
-4$:
-	ld	l, a
-	ld	h, #>_camera_squares
-	ld	a, b
-	sub	(hl)
-	inc	h
-	inc	h
-	ld	a, d
-	sbc	a, (hl)
-	pop	hl
-	add	a, l
-	ld	l, a
-	jr	nc, 5$
-	inc	h
-5$:
-	inc	hl
-	inc	hl
-	srl	h
-	rr	l
-	srl	h
-	rr	l
-	ex	af, af'
-	bit	7, a
-	ld	a, l
-	ret	z
-	neg
 	ret
 
 ; floor(j s / 256) for j from 0 to 255, for the sine s of step hl, on page
@@ -443,6 +449,9 @@ corrections:
 	pop	hl
 	or	a
 	sbc	hl, de
+	; With the 32 of the turned z's rounding to units.
+	ld	de, #32
+	add	hl, de
 	ex	de, hl
 	ld	a, b
 	or	#32
