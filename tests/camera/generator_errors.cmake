@@ -1,6 +1,7 @@
 # camera-tables's errors the Unix way: for each wrong call nothing on stdout,
 # one line on stderr that says what is wrong, and a status that is not 0;
-# then a right call, silent, whose header holds the screen it was given.
+# then a right call, silent, whose header holds the screen it was given, and
+# one past the word precision's focal lengths, which that precision alone refuses.
 #   cmake -DPROGRAM=<camera-tables> -DWORK_DIR=<scratch folder> -P generator_errors.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -50,3 +51,15 @@ foreach(line IN ITEMS "SCREEN_WIDTH 320" "SCREEN_HEIGHT 200" "CENTRE_X 160" "CEN
     message(FATAL_ERROR "camera_screen.h for 320 x 200 has no '#define CAMERA_${line}':\n${header}")
   endif()
 endforeach()
+
+# A focal length past the word precision's stops a build at that precision,
+# and only there.
+execute_process(COMMAND ${PROGRAM} 320 200 160 100 123 122 ${out} RESULT_VARIABLE status
+                ERROR_VARIABLE messages)
+file(READ ${WORK_DIR}/camera_tables.c tables)
+string(REGEX MATCH "#elif defined[(]CAMERA_PRECISION_WORD[)]\n#error [^\n]*\n#endif" refused
+       "${tables}")
+if(NOT status EQUAL 0 OR NOT refused OR NOT tables MATCHES "const unsigned int camera_reciprocal")
+  message(FATAL_ERROR "camera-tables for a focal length of 123: status ${status}, stderr "
+                      "'${messages}', and the word precision not refused alone:\n${tables}")
+endif()

@@ -23,18 +23,29 @@ void camera_turn(struct camera_yaw *turn, unsigned int yaw) {
 #define UNSCALE(value)                                                                             \
   ((int)(((value) + ((long)RAISE * CAMERA_ONE + CAMERA_ONE / 2)) >> CAMERA_SHIFT) - RAISE)
 
-/* An offset of up to CAMERA_REACH units times the focal length over the
-   depth, in pixels, halves away from 0: the focal length is factor times
-   2^(24 - preshift - shift), so that the magnitude times factor, shifted
-   down preshift, fits an unsigned 16-bit int and then, times the
-   reciprocal, an unsigned long. */
-static int perspective(int offset, unsigned int factor, int preshift, int shift,
-                       unsigned int reciprocal) {
-  unsigned int magnitude = (unsigned int)(offset < 0 ? -offset : offset);
-  unsigned int scaled = (unsigned int)(((unsigned long)magnitude * factor) >> preshift);
-  int pixels = (int)(((unsigned long)scaled * reciprocal + (1UL << (shift - 1))) >> shift);
+/* The focal length is factor times 2^(24 - preshift - shift): an offset's
+   magnitude, up to CAMERA_REACH, times factor and shifted down preshift
+   fits an unsigned 16-bit int, and times the depth's reciprocal an unsigned
+   long. Where preshift is 0, as for most screens, the first product is
+   an unsigned int's, which a 16-bit machine makes far more quickly. */
+#if CAMERA_ACROSS_PRESHIFT == 0
+#define ACROSS(magnitude) ((magnitude) * (unsigned int)CAMERA_ACROSS_FACTOR)
+#else
+#define ACROSS(magnitude)                                                                          \
+  ((unsigned int)(((unsigned long)(magnitude)*CAMERA_ACROSS_FACTOR) >> CAMERA_ACROSS_PRESHIFT))
+#endif
+#if CAMERA_DOWN_PRESHIFT == 0
+#define DOWN(magnitude) ((magnitude) * (unsigned int)CAMERA_DOWN_FACTOR)
+#else
+#define DOWN(magnitude)                                                                            \
+  ((unsigned int)(((unsigned long)(magnitude)*CAMERA_DOWN_FACTOR) >> CAMERA_DOWN_PRESHIFT))
+#endif
+/* scaled * reciprocal / 2^shift, rounded, halves upward. */
+#define PIXELS(scaled, reciprocal, shift)                                                          \
+  ((int)(((unsigned long)(scaled) * (reciprocal) + (1UL << ((shift)-1))) >> (shift)))
 
-  return offset < 0 ? -pixels : pixels;
+static unsigned int magnitude_of(int offset) {
+  return (unsigned int)(offset < 0 ? -offset : offset);
 }
 
 void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
@@ -45,13 +56,12 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
   int up = UNSCALE((long)y * tilt_cosine - (long)turned_z * tilt_sine);
   int forward = UNSCALE((long)y * tilt_sine + (long)turned_z * tilt_cosine);
   unsigned int reciprocal = CAMERA_READ_WORD(camera_reciprocal, CAMERA_REACH - forward);
+  /* Each with its sign apart, halves away from 0. */
+  int across = PIXELS(ACROSS(magnitude_of(turned_x)), reciprocal, CAMERA_ACROSS_SHIFT);
+  int down = PIXELS(DOWN(magnitude_of(up)), reciprocal, CAMERA_DOWN_SHIFT);
 
-  out->x = (camera_place)(CAMERA_CENTRE_X + perspective(turned_x, CAMERA_ACROSS_FACTOR,
-                                                        CAMERA_ACROSS_PRESHIFT, CAMERA_ACROSS_SHIFT,
-                                                        reciprocal));
-  out->y =
-      (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_DOWN_FACTOR, CAMERA_DOWN_PRESHIFT,
-                                                   CAMERA_DOWN_SHIFT, reciprocal));
+  out->x = (camera_place)(turned_x < 0 ? CAMERA_CENTRE_X - across : CAMERA_CENTRE_X + across);
+  out->y = (camera_place)(up < 0 ? CAMERA_CENTRE_Y + down : CAMERA_CENTRE_Y - down);
 }
 
 #elif defined(CAMERA_PRECISION_WORD)
