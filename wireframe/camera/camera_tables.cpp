@@ -195,13 +195,6 @@ std::string tables_source(const screen &s) {
       << ", made by camera-tables. */\n#include \"camera.h\"\n\n#if "
          "defined(CAMERA_PRECISION_LONG)\n";
   write_long(out);
-  out << "#elif defined(CAMERA_PRECISION_WORD)\n";
-  if (s.focal_x > word_focal_most || s.focal_y > word_focal_most) {
-    out << "#error \"camera: the word precision keeps focal lengths up to " << word_focal_most
-        << " within one pixel\"\n";
-  } else {
-    write_word(out, s);
-  }
   out << "#elif defined(CAMERA_PRECISION_BYTE)\n";
   if (s.focal_x > byte_focal_most || s.focal_y > byte_focal_most) {
     out << "#error \"camera: the byte precision keeps focal lengths up to " << byte_focal_most
@@ -210,6 +203,13 @@ std::string tables_source(const screen &s) {
     out << "#error \"camera: the byte precision draws on screens of 256 x 256 at most\"\n";
   } else {
     write_byte(out, s);
+  }
+  out << "#elif defined(CAMERA_PRECISION_WORD)\n";
+  if (s.focal_x > word_focal_most || s.focal_y > word_focal_most) {
+    out << "#error \"camera: the word precision keeps focal lengths up to " << word_focal_most
+        << " within one pixel\"\n";
+  } else {
+    write_word(out, s);
   }
   out << "#endif\n";
   return out.str();
