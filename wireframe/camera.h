@@ -83,6 +83,59 @@ extern const unsigned int camera_reciprocal[CAMERA_DEPTHS] CAMERA_TABLE;
 extern const int camera_sine[CAMERA_STEPS] CAMERA_TABLE;
 extern const unsigned int camera_across[CAMERA_DEPTHS] CAMERA_TABLE;
 extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
+#elif defined(CAMERA_PRECISION_BYTE)
+/* The sines in 16384ths, as the long precision's. Every coordinate stays
+   in whole units, within CAMERA_REACH of 0: its 10 low bits index a table
+   of CAMERA_INDEXES 16-bit numbers, the low bytes first and the high ones
+   CAMERA_INDEXES on, entry k & 1023 for k from -512 to 511. A product of a
+   coordinate k and a sine s is floor(k s / 256), in 64ths of a unit: the
+   turn's in the tables the Z80's code makes for each call, the tilt's made
+   at build time. The turned z and the forward distance go back to whole
+   units, rounded, to index the next tables; the offsets across and up stay
+   in 64ths to the perspective, which rounds their magnitude m to units and
+   takes the depth's scale c, 1024 focal / depth rounded, to the pixels
+   (m c + 512) / 1024. Where the offset's 484 units hold at most 160
+   pixels, m and c are under 512 and each product fits 17 bits.
+   Within one pixel: the magnitude is off by at most half a unit, 0.17
+   pixels at 0.33 pixels a unit (focal 360 over the nearest depth, 1116),
+   the scale by half a 1024th, at most 0.24 pixels on 484 units, the turned
+   z and the forward distance by half a unit, under 0.1 pixels through the
+   tilt and the depth, and each product by a 64th of a unit: at most about
+   0.5 pixels before the place is rounded to a pixel, and as the errors
+   seldom add up, the tests find the loop's worst 0.78 pixels at the MSX's
+   focal lengths, 256 and 290, and at most 0.85 up to 360, where 1.0 would
+   fail. Sines in 128ths, or whole coordinates in units of 2, already
+   leave a vertex 1.03 pixels off at focal 290. */
+#define CAMERA_ONE 16384
+#define CAMERA_INDEXES 1024
+#define CAMERA_PRODUCT_SHIFT 8
+#define CAMERA_FRACTION_SHIFT 6
+#define CAMERA_SCALE_SHIFT 10
+extern const int camera_sine[CAMERA_STEPS] CAMERA_TABLE;
+/* Each table's first page from CAMERA_Z80_PAGES (camera_precision.h). */
+#define CAMERA_PAGE_TILT_SINE 0
+#define CAMERA_PAGE_TILT_COSINE 8
+#define CAMERA_PAGE_ACROSS 16
+#define CAMERA_PAGE_DOWN 24
+#define CAMERA_PAGE_SQUARES 32
+#define CAMERA_PAGES_USED 36
+/* floor(k * tilt's sine or cosine / 256) at k & 1023. */
+extern CAMERA_PLACED(CAMERA_PAGE_TILT_SINE) const
+    unsigned char camera_tilt_sine[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_TILT_COSINE) const
+    unsigned char camera_tilt_cosine[2 * CAMERA_INDEXES] CAMERA_TABLE;
+/* 1024 * focal / (CAMERA_DISTANCE - f), rounded, for the forward distance f
+   at f & 1023, across and down. */
+extern CAMERA_PLACED(CAMERA_PAGE_ACROSS) const
+    unsigned char camera_across[2 * CAMERA_INDEXES] CAMERA_TABLE;
+extern CAMERA_PLACED(CAMERA_PAGE_DOWN) const
+    unsigned char camera_down[2 * CAMERA_INDEXES] CAMERA_TABLE;
+/* floor(n * n / 4) for n from 0 to 511, low bytes then high bytes: the
+   Z80's products of two bytes, a b = floor((a + b)^2 / 4) - floor((a -
+   b)^2 / 4). */
+extern CAMERA_PLACED(CAMERA_PAGE_SQUARES) const unsigned char camera_squares[2 * 512] CAMERA_TABLE;
+/* CAMERA_CENTRE_X and CAMERA_CENTRE_Y, for the machine code. */
+extern const unsigned char camera_centre[2];
 #endif
 
 /* The turn of one frame: its cosine and sine in CAMERA_ONEths. */
@@ -101,7 +154,7 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
    steps: the same as camera_vertex's, in one call, in machine code where
    the machine has its own. */
 void camera_project(struct camera_point *out, const short *coordinates, int count,
-                    unsigned int yaw);
+                    unsigned int yaw) CAMERA_CALL;
 
 #ifdef __cplusplus
 }

@@ -7,8 +7,7 @@
 static const unsigned char shape_colours[SHAPE_COUNT][3] = {
     {2, 4, 7}, {2, 7, 5}, {7, 3, 2}, {5, 3, 7}};
 
-void frame_make(struct frame *f, unsigned int n, const short *const tables[],
-                const struct camera *c) {
+void frame_make(struct frame *f, unsigned int n, const short *const tables[]) {
   struct moment m;
   const short *shape;
   int channel;
@@ -19,7 +18,7 @@ void frame_make(struct frame *f, unsigned int n, const short *const tables[],
     morph_table(f->blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
     shape = f->blend;
   }
-  view_project(f->grid, shape, VERTEX_TABLES_VERTICES, m.yaw, c);
+  camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m.yaw);
   for (channel = 0; channel < 3; ++channel) {
     f->colour[channel] = (unsigned char)morph_blend(shape_colours[m.from][channel],
                                                     shape_colours[m.to][channel], m.t);

@@ -1,23 +1,29 @@
 /* One frame of MORPH.ROM's loop made of the four tables: the blend that the
-   loop gives, its vertices' places on the screen and the wireframe's colour.
-   The same on every machine. C89. */
+   loop gives, its vertices' places on the screen by wireframe/'s camera and
+   the wireframe's colour. The same on every machine. C89. */
 #ifndef FRAME_H
 #define FRAME_H
 
+#include "camera.h"
 #include "vertex_tables.h"
-#include "view.h"
+
+/* No line leaves this box, which the native frames check: the page's clear
+   needs no more. */
+#define DRAWN_LEFT 40
+#define DRAWN_TOP 30
+#define DRAWN_WIDTH 176
+#define DRAWN_HEIGHT 162
 
 struct frame {
   /* The blend, made only while one shape flows into the next. */
   short blend[VERTEX_TABLES_LENGTH];
-  struct screen_point grid[VERTEX_TABLES_VERTICES];
+  struct camera_point grid[VERTEX_TABLES_VERTICES];
   /* Red, green and blue in the V9938's 3 bits each: the shapes' own
      colours, blended as the vertices are. */
   unsigned char colour[3];
 };
 
 /* Frame n of the loop from the tables (flat, cylinder, sphere, torus). */
-void frame_make(struct frame *f, unsigned int n, const short *const tables[],
-                const struct camera *c);
+void frame_make(struct frame *f, unsigned int n, const short *const tables[]);
 
 #endif

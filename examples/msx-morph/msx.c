@@ -2,7 +2,8 @@
    Each frame is drawn on the page not shown, by the video chip's LINE
    command, and shown at the next vertical blank with its colour, so that no
    half-drawn frame ever shows. The frames themselves are made by the
-   portable files, as the tests draw them natively. */
+   portable files and wireframe/'s camera, whose tables are constants made
+   at build time, as the tests draw them natively. */
 /* The tables stay in the cartridge: 8.5 KiB would not fit the RAM beside the
    rest. */
 #define short const short
@@ -35,15 +36,12 @@ extern volatile unsigned int msx_morph_loop_frames;
 static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 void main(void) {
-  static struct camera camera;
-  static int sine_table[SINE_STEPS];
   static struct frame current;
   unsigned int n = 0;
   unsigned int ticks;
   int started = 0;
 
   msx_morph_loop_frames = MSX_LOOP_FRAMES;
-  camera_fill(&camera, sine_table);
   vdp_screen5();
   for (;;) {
     /* Even frames on page 0 in entry 1, odd ones on page 1 in entry 2. */
@@ -51,7 +49,7 @@ void main(void) {
 
     /* Only where a frame can draw. */
     vdp_clear(page, DRAWN_LEFT, DRAWN_TOP, DRAWN_WIDTH, DRAWN_HEIGHT);
-    frame_make(&current, n, tables, &camera);
+    frame_make(&current, n, tables);
     vdp_wireframe(current.grid, (unsigned int)page << 8 | (1U + page));
     vdp_wait();
     vdp_show(page, (unsigned char)(1 + page), current.colour);

@@ -10,7 +10,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(READ ${SYMBOLS} symbols)
 set(addresses "")
-foreach(step_function IN ITEMS clear:vdp_clear blend:morph_table view:view_vertices
+foreach(step_function IN ITEMS clear:vdp_clear blend:morph_table view:camera_project
                                lines:vdp_wireframe show:vdp_show)
   string(REPLACE ":" ";" step_function ${step_function})
   list(GET step_function 0 step)

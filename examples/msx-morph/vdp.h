@@ -3,7 +3,11 @@
 #ifndef VDP_H
 #define VDP_H
 
-#include "view.h"
+#include "camera.h"
+
+/* Screen 5, the camera's screen (CMakeLists.txt). */
+#define SCREEN_WIDTH 256
+#define SCREEN_HEIGHT 212
 
 /* Screen 5 with the display on, sprites off and every palette entry black,
    both pages cleared and page 1 shown. */
@@ -17,7 +21,7 @@ void vdp_clear(unsigned char page, unsigned char left, unsigned char top, unsign
 /* The lines of each vertex of grid (row by row) to its right and lower
    neighbours, by the chip's LINE command, on page (the high byte of
    page_colour) in colour (its low byte). In Z80 code, wireframe_z80.s. */
-void vdp_wireframe(const struct screen_point *grid, unsigned int page_colour) __sdcccall(0);
+void vdp_wireframe(const struct camera_point *grid, unsigned int page_colour) __sdcccall(0);
 
 /* Waits for the chip's last command to end. */
 void vdp_wait(void);

@@ -1,9 +1,9 @@
 ; vdp_wireframe: the lines of each vertex of the grid to its right and lower
 ; neighbours, by the V9938's LINE command, each set up while the last one
 ; is drawn. Called by SDCC with its arguments on the stack (__sdcccall(0)):
-;   void vdp_wireframe(const struct screen_point *grid, unsigned int page_colour);
+;   void vdp_wireframe(const struct camera_point *grid, unsigned int page_colour);
 ; page_colour: the page in its high byte, the colour in its low one. A
-; screen_point is its x and its y, a byte each.
+; camera_point is its x and its y, a byte each.
 	.module	wireframe_z80
 	.globl	_vdp_wireframe
 

@@ -1,15 +1,23 @@
-# MORPH.ROM's data, which the linker places from 0xC000, against the Z80
-# code's tables, which view_z80.s places on pages of their own that the
-# linker does not see: the data must end at or below the tables' start.
+# MORPH.ROM's data, which the linker places from 0xC000, against the
+# camera's tables for each frame, which camera_z80.s places on pages of RAM
+# of their own that the linker does not see: the data must end at or below
+# their start. And its code, from 0x4020, against the camera's constant
+# tables on their own pages of ROM: the code must end at or below the first.
 #   cmake -DSYMBOLS=<MORPH.ROM.noi> -P memory_check.cmake
 file(READ ${SYMBOLS} symbols)
-foreach(symbol s__HEAP _view_tables)
+foreach(symbol s__HEAP _camera_z80_tables _camera_tilt_sine s__INITIALIZER l__INITIALIZER)
   if(NOT symbols MATCHES "DEF ${symbol} 0x([0-9A-Fa-f]+)")
     message(FATAL_ERROR "${SYMBOLS}: no address for ${symbol}")
   endif()
   math(EXPR ${symbol} "0x${CMAKE_MATCH_1}")
 endforeach()
-if(s__HEAP GREATER _view_tables)
-  math(EXPR over "${s__HEAP} - ${_view_tables}")
-  message(FATAL_ERROR "MORPH.ROM's data ends ${over} bytes past the start of view_z80.s's tables")
+if(s__HEAP GREATER _camera_z80_tables)
+  math(EXPR over "${s__HEAP} - ${_camera_z80_tables}")
+  message(FATAL_ERROR "MORPH.ROM's data ends ${over} bytes past the start of camera_z80.s's tables")
+endif()
+# The initialiser's copy is the last of the code's areas.
+math(EXPR code_end "${s__INITIALIZER} + ${l__INITIALIZER}")
+if(code_end GREATER _camera_tilt_sine)
+  math(EXPR over "${code_end} - ${_camera_tilt_sine}")
+  message(FATAL_ERROR "MORPH.ROM's code ends ${over} bytes past the start of the camera's tables")
 endif()

@@ -17,11 +17,11 @@
 #include "frame.h"
 #include "schedule.h"
 
-static unsigned char screen[SCREEN_HEIGHT][SCREEN_WIDTH];
+static unsigned char screen[CAMERA_SCREEN_HEIGHT][CAMERA_SCREEN_WIDTH];
 
 /* The LINE command from a to b: its registers as the cartridge sets them,
    then its steps. */
-static void line(const struct screen_point *a, const struct screen_point *b) {
+static void line(const struct camera_point *a, const struct camera_point *b) {
   int x = a->x;
   int y = a->y;
   int dx = b->x - a->x;
@@ -62,8 +62,6 @@ static void line(const struct screen_point *a, const struct screen_point *b) {
 
 int main(int argc, char **argv) {
   static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
-  static struct camera camera;
-  static int sine_table[SINE_STEPS];
   static struct frame f;
   FILE *out;
   int row;
@@ -73,11 +71,10 @@ int main(int argc, char **argv) {
     fputs("usage: native_frame <frame> <file.pgm>\n", stderr);
     return 2;
   }
-  camera_fill(&camera, sine_table);
-  frame_make(&f, (unsigned int)atoi(argv[1]), tables, &camera);
+  frame_make(&f, (unsigned int)atoi(argv[1]), tables);
   for (row = 0; row < VERTEX_TABLES_ROWS; ++row) {
     for (column = 0; column < VERTEX_TABLES_COLUMNS; ++column) {
-      const struct screen_point *p = &f.grid[row * VERTEX_TABLES_COLUMNS + column];
+      const struct camera_point *p = &f.grid[row * VERTEX_TABLES_COLUMNS + column];
 
       if (column + 1 < VERTEX_TABLES_COLUMNS) {
         line(p, p + 1);
@@ -94,7 +91,7 @@ int main(int argc, char **argv) {
     perror(argv[2]);
     return 1;
   }
-  fprintf(out, "P5\n%d %d\n255\n", SCREEN_WIDTH, SCREEN_HEIGHT);
+  fprintf(out, "P5\n%d %d\n255\n", CAMERA_SCREEN_WIDTH, CAMERA_SCREEN_HEIGHT);
   fwrite(screen, 1, sizeof screen, out);
   if (fclose(out) != 0) {
     perror(argv[2]);

@@ -109,10 +109,58 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
   out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, CAMERA_READ_WORD(camera_down, bucket)));
 }
 
+#elif defined(CAMERA_PRECISION_BYTE)
+
+/* A signed 16-bit number from its two's complement. */
+static int signed_word(unsigned int word) {
+  return word >= 32768U ? (int)(word - 32768U) - 32767 - 1 : (int)word;
+}
+
+/* Entry index & 1023 of a table of 16-bit numbers in two halves. */
+static int entry(const unsigned char *table, int index) {
+  unsigned int at = (unsigned int)index & (CAMERA_INDEXES - 1);
+
+  return signed_word(table[at] | (unsigned int)table[at + CAMERA_INDEXES] << 8);
+}
+
+/* floor(k * sine / 256), raised first so that only an unsigned number is
+   shifted: |k * sine| is under 2^23. */
+static int product(int k, int sine) {
+  return (int)(((unsigned long)((long)k * sine + 0x800000L)) >> CAMERA_PRODUCT_SHIFT) - 32768;
+}
+
+/* A sum in 64ths back in units, halves upward: within 31,000 of 0, raised by
+   512 units. */
+static int units(int sum) {
+  return (int)(((unsigned int)sum + (32768U + 32U)) >> CAMERA_FRACTION_SHIFT) - 512;
+}
+
+/* An offset in 64ths times the depth's scale, in pixels, halves away from
+   0. */
+static int perspective(int offset, unsigned int scale) {
+  unsigned int magnitude =
+      ((unsigned int)(offset < 0 ? -offset : offset) + 32U) >> CAMERA_FRACTION_SHIFT;
+  int pixels = (int)(((unsigned long)magnitude * scale + 512UL) >> CAMERA_SCALE_SHIFT);
+
+  return offset < 0 ? -pixels : pixels;
+}
+
+void camera_vertex(struct camera_point *out, int x, int y, int z, const struct camera_yaw *turn) {
+  int turned_x = product(x, turn->cosine) + product(z, turn->sine);
+  int turned_z = units(product(z, turn->cosine) - product(x, turn->sine));
+  int up = entry(camera_tilt_cosine, y) - entry(camera_tilt_sine, turned_z);
+  int forward = units(entry(camera_tilt_sine, y) + entry(camera_tilt_cosine, turned_z));
+  unsigned int across = (unsigned int)entry(camera_across, forward);
+  unsigned int down = (unsigned int)entry(camera_down, forward);
+
+  out->x = (camera_place)(CAMERA_CENTRE_X + perspective(turned_x, across));
+  out->y = (camera_place)(CAMERA_CENTRE_Y - perspective(up, down));
+}
+
 #endif
 
-#ifndef CAMERA_MACHINE_8086
-/* The 8086's is camera_8086.c's. */
+#if !defined(CAMERA_MACHINE_8086) && !defined(CAMERA_MACHINE_Z80)
+/* The 8086's is camera_8086.c's, the Z80's camera_z80.s's. */
 void camera_project(struct camera_point *out, const short *coordinates, int count,
                     unsigned int yaw) {
   struct camera_yaw turn;

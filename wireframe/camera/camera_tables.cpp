@@ -123,6 +123,65 @@ void write_word(std::ostream &out, const screen &s) {
   write_table(out, "const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE", scales[1]);
 }
 
+// The most focal length that the byte precision keeps within one pixel of
+// the real numbers over the loop, as the tests find it (camera.h).
+constexpr long byte_focal_most = 360;
+constexpr long indexes = 1024;
+
+// A table of 16-bit numbers for k from -indexes / 2 to indexes / 2 - 1, each
+// at k's low bits: the low bytes, then the high ones.
+template <typename Entry> std::vector<long> halves(long count, Entry entry) {
+  std::vector<long> bytes(static_cast<std::size_t>(2 * count));
+  for (long k = -count / 2; k < count / 2; ++k) {
+    const long word = entry(k) & 0xFFFF;
+    const auto at = static_cast<std::size_t>(k & (count - 1));
+    bytes[at] = word & 0xFF;
+    bytes[at + static_cast<std::size_t>(count)] = word >> 8;
+  }
+  return bytes;
+}
+
+void write_byte(std::ostream &out, const screen &s) {
+  write_table(out, "const int camera_sine[CAMERA_STEPS] CAMERA_TABLE", sines());
+  const auto tilt = [&](unsigned int step) {
+    const long value = sine_at(step);
+    // floor(k * value / 256): C++20 shifts a negative number arithmetically.
+    return halves(indexes, [value](long k) { return (k * value) >> 8; });
+  };
+  write_table(out,
+              "CAMERA_PLACED(CAMERA_PAGE_TILT_SINE) const unsigned char "
+              "camera_tilt_sine[2 * CAMERA_INDEXES] CAMERA_TABLE",
+              tilt(28));
+  write_table(out,
+              "CAMERA_PLACED(CAMERA_PAGE_TILT_COSINE) const unsigned char "
+              "camera_tilt_cosine[2 * CAMERA_INDEXES] CAMERA_TABLE",
+              tilt(28 + steps / 4));
+  const auto scales = [](long focal) {
+    return halves(indexes, [focal](long f) {
+      const long depth = distance - f;
+      return (1024 * focal + depth / 2) / depth;
+    });
+  };
+  write_table(out,
+              "CAMERA_PLACED(CAMERA_PAGE_ACROSS) const unsigned char "
+              "camera_across[2 * CAMERA_INDEXES] CAMERA_TABLE",
+              scales(s.focal_x));
+  write_table(out,
+              "CAMERA_PLACED(CAMERA_PAGE_DOWN) const unsigned char "
+              "camera_down[2 * CAMERA_INDEXES] CAMERA_TABLE",
+              scales(s.focal_y));
+  std::vector<long> squares(1024);
+  for (long n = 0; n < 512; ++n) {
+    squares[static_cast<std::size_t>(n)] = (n * n / 4) & 0xFF;
+    squares[static_cast<std::size_t>(n + 512)] = (n * n / 4) >> 8;
+  }
+  write_table(out,
+              "CAMERA_PLACED(CAMERA_PAGE_SQUARES) const unsigned char "
+              "camera_squares[2 * 512] CAMERA_TABLE",
+              squares);
+  out << "const unsigned char camera_centre[2] = {" << s.centre_x << ", " << s.centre_y << "};\n";
+}
+
 std::string screen_words(const screen &s) {
   std::ostringstream words;
   words << s.width << " x " << s.height << ", centre " << s.centre_x << ", " << s.centre_y
@@ -136,6 +195,15 @@ std::string tables_source(const screen &s) {
       << ", made by camera-tables. */\n#include \"camera.h\"\n\n#if "
          "defined(CAMERA_PRECISION_LONG)\n";
   write_long(out);
+  out << "#elif defined(CAMERA_PRECISION_BYTE)\n";
+  if (s.focal_x > byte_focal_most || s.focal_y > byte_focal_most) {
+    out << "#error \"camera: the byte precision keeps focal lengths up to " << byte_focal_most
+        << " within one pixel\"\n";
+  } else if (s.width > 256 || s.height > 256) {
+    out << "#error \"camera: the byte precision draws on screens of 256 x 256 at most\"\n";
+  } else {
+    write_byte(out, s);
+  }
   out << "#elif defined(CAMERA_PRECISION_WORD)\n";
   if (s.focal_x > word_focal_most || s.focal_y > word_focal_most) {
     out << "#error \"camera: the word precision keeps focal lengths up to " << word_focal_most
