@@ -11,7 +11,7 @@ vertex_tables_uno_add_display_harness(bench_display_harness)
 set(bench_display_dir ${CMAKE_CURRENT_BINARY_DIR}/uno_display)
 vertex_tables_uno_add_sketches(bench_display_program ${bench_display_dir}
   SKETCHES ${bench_display_dir}/libraries/VertexTables/examples/MorphDisplay
-  CPPFLAGS -DPAGES_FRAME_MARK_PARTS -DSMALL_FRAME_MARK_PARTS)
+  CPPFLAGS -DPAGES_FRAME_MARK_PARTS)
 if(TARGET bench_display_program AND TARGET bench_display_harness)
   set(bench_display_run -DHARNESS=$<TARGET_FILE:bench_display_harness>
       -DPROGRAM=${bench_display_dir}/MorphDisplay/MorphDisplay.elf)

@@ -87,19 +87,25 @@ if(CMAKE_HOST_UNIX)
 endif()
 
 # memory_check.cmake, given the link's symbols: the data's end at, below and
-# past the tables' start, and a symbol missing.
+# past the start of the turn's tables in RAM, the code's end at and past the
+# start of the camera's tables in ROM, and a symbol missing.
 set(memory_check ${SOURCE_DIR}/tests/msx-morph/memory_check.cmake)
-foreach(case IN ITEMS "PASS;0xC200;0xC200" "PASS;0xC1FF;0xC200" "FAIL;0xC201;0xC200"
-                      "FAIL;0xC100;none")
+foreach(case IN ITEMS "PASS;0xC200;0xC200;0x9000" "PASS;0xC1FF;0xC200;0x8FFF"
+                      "FAIL;0xC201;0xC200;0x9000" "FAIL;0xC100;0xC200;0x9001"
+                      "FAIL;0xC100;none;0x9000")
   list(GET case 0 verdict)
   list(GET case 1 heap)
   list(GET case 2 tables)
-  set(symbols ${WORK_DIR}/symbols_${heap}_${tables}.noi)
-  file(WRITE ${symbols} "DEF s__HEAP ${heap}\n")
+  list(GET case 3 code_end)
+  set(symbols ${WORK_DIR}/symbols_${heap}_${tables}_${code_end}.noi)
+  # The initialiser's copy, the code's last area, ends at code_end.
+  math(EXPR initializer "${code_end} - 0x100" OUTPUT_FORMAT HEXADECIMAL)
+  file(WRITE ${symbols} "DEF s__HEAP ${heap}\nDEF _camera_tilt_sine 0x9000\n"
+                        "DEF s__INITIALIZER ${initializer}\nDEF l__INITIALIZER 0x100\n")
   if(NOT tables STREQUAL "none")
-    file(APPEND ${symbols} "DEF _view_tables ${tables}\n")
+    file(APPEND ${symbols} "DEF _camera_z80_tables ${tables}\n")
   endif()
-  expect(${verdict} memory_check.${heap}_${tables} ${memory_check} -DSYMBOLS=${symbols})
+  expect(${verdict} memory_check.${heap}_${tables}_${code_end} ${memory_check} -DSYMBOLS=${symbols})
 endforeach()
 
 # same_as_native.cmake (FRAMESUM.COM's and EDGES.COM's tests), given for

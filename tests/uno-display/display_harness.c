@@ -13,8 +13,8 @@
    (real_bus.h, ssd1306_model.h), whose memory must then show each frame
    too; the first transaction that breaks a rule of either ends the run.
    parts: the speed target's table, for a sketch built with
-   PAGES_FRAME_MARK_PARTS and oled.c's
-   SMALL_FRAME_MARK_PARTS: each part's cycles for the slowest and the mean
+   PAGES_FRAME_MARK_PARTS, which pages_frame.c and oled.c take to mark each
+   part in GPIOR0: each part's cycles for the slowest and the mean
    frame, the bus's time counted at 400 kHz from the bytes, STARTs and STOPs
    that crossed it (simavr finishes a byte sooner than a real bus), and the
    floor. pgm: every <every>-th frame's display as a PGM picture in <folder>.

@@ -13,9 +13,9 @@
 #define SET_COLUMN_WINDOW 0x21
 #define SET_PAGE_WINDOW 0x22
 
-/* The speed target's build marks the sending in GPIOR0, as small_frame.c
+/* The speed target's build marks the sending in GPIOR0, as pages_frame.c
    marks the frame's other parts. */
-#ifdef SMALL_FRAME_MARK_PARTS
+#ifdef PAGES_FRAME_MARK_PARTS
 #define PART(part) (GPIOR0 = (part))
 #else
 #define PART(part)
