@@ -1,7 +1,10 @@
 /* MORPH.PCE: the loop on a PC Engine, frame after frame, each drawn into
    the bitmap not shown and shown whole at the next vertical blank, the
    other bitmap then cleared for the frame after it. A build may start the
-   loop elsewhere with -DFIRST_FRAME=n, as the tests do. cc65 only. */
+   loop elsewhere with -DFIRST_FRAME=n, as the tests do; one with
+   -DLOOP_BLANKS counts the vertical blanks from the first frame shown to
+   the same frame of the next loop, then stops and shows the count in its
+   colours (video_report). cc65 only. */
 /* The tables stay in the HuCard: 8.5 KiB would not fit the RAM. */
 #define short const short
 #include "cylinder.h"
@@ -26,12 +29,26 @@ int main(void) {
   static struct frame f;
   unsigned int n = FIRST_FRAME;
   int back = 1;
+#ifdef LOOP_BLANKS
+  unsigned long blanks = 0;
+  unsigned int last = 0;
+#endif
 
   video_start(bitmaps);
   for (;;) {
     frame_project(&f, n, tables);
     frame_draw(&f, &bitmaps[back], screen_plot);
     video_show(back);
+#ifdef LOOP_BLANKS
+    /* The 16-bit count wraps in under 20 minutes; a frame takes far less. */
+    if (n != FIRST_FRAME) {
+      blanks += screen_blanks() - last;
+    }
+    last = screen_blanks();
+    if (n == FIRST_FRAME + LOOP_FRAMES) {
+      video_report(blanks);
+    }
+#endif
     back = !back;
     video_clear(&bitmaps[back]);
     n = (n + 1) % FRAME_PERIOD;

@@ -87,3 +87,11 @@ void video_show(int half) {
 void video_clear(const struct video_bitmap *b) {
   vdc_clear(b->tiles, BITMAP_PAGES);
 }
+
+void video_report(unsigned long count) {
+  vce_colour(0, (unsigned int)(count & 0x1FF));
+  vce_colour(1, (unsigned int)(count & 0x1FF));
+  vce_colour(0x100, (unsigned int)(count >> 9 & 0x1FF));
+  for (;;) {
+  }
+}

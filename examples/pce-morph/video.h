@@ -29,4 +29,9 @@ void video_show(int half);
 /* Every pixel of b cleared. */
 void video_clear(const struct video_bitmap *b);
 
+/* count, below 2^18, shown for good: its low 9 bits the colour of the
+   whole screen, the wireframe's and the background's, green, red and blue
+   3 bits each from the top, and its high 9 bits the border's. */
+void video_report(unsigned long count);
+
 #endif
