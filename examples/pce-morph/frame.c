@@ -17,7 +17,7 @@ void frame_project(struct frame *f, unsigned int n, const short *const *tables) 
   camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m.yaw);
 }
 
-void frame_draw(const struct frame *f, void *screen, line_plot plot) {
+void frame_draw(const struct frame *f, void *screen, frame_line line) {
   int k;
   int c;
   int i;
@@ -29,7 +29,7 @@ void frame_draw(const struct frame *f, void *screen, line_plot plot) {
       for (i = 0; i < kind->links; ++i) {
         const struct camera_point *from = &f->grid[n];
         const struct camera_point *to = &f->grid[n + kind->link_step];
-        line_draw(screen, from->x, from->y, to->x, to->y, plot);
+        line(screen, from->x, from->y, to->x, to->y);
         n += kind->link_step;
       }
     }

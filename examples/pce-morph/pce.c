@@ -37,7 +37,7 @@ int main(void) {
   video_start(bitmaps);
   for (;;) {
     frame_project(&f, n, tables);
-    frame_draw(&f, &bitmaps[back], screen_plot);
+    frame_draw(&f, &bitmaps[back], screen_line);
     video_show(back);
 #ifdef LOOP_BLANKS
     /* The 16-bit count wraps in under 20 minutes; a frame takes far less. */

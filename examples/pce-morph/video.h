@@ -15,8 +15,8 @@ void vdc_set(unsigned char reg, unsigned int value);
 void vdc_data(unsigned int word);
 void vdc_clear(unsigned int address, unsigned char pages);
 void vce_colour(unsigned int index, unsigned int grb);
-/* A line_plot (wireframe/line.h) for screen, a struct video_bitmap. */
-void screen_plot(void *screen, int x, int y);
+/* A frame_line (frame.h) for screen, a struct video_bitmap. */
+void screen_line(void *screen, int x0, int y0, int x1, int y1);
 /* crt0.s's count of vertical blanks. */
 unsigned int screen_blanks(void);
 

@@ -1,5 +1,6 @@
 // MORPH.PCE's frames as mednafen recorded them against the same frames drawn
-// natively by examples/pce-morph's portable files: the loop's frames from
+// natively by examples/pce-morph's portable files and wireframe/line.c's
+// line rule: the loop's frames from
 // first on, each shown whole, in order, one after another, every pixel lit
 // where and only where the native frame's are.
 //
@@ -24,6 +25,7 @@
 #include "torus.h"
 
 #include "frame.h"
+#include "line.h"
 #include "schedule.h"
 
 namespace {
@@ -46,12 +48,16 @@ void plot(void *screen, int x, int y) {
   p[static_cast<std::size_t>(y * FRAME_WIDTH + x)] = 1;
 }
 
+void line(void *screen, int x0, int y0, int x1, int y1) {
+  line_draw(screen, x0, y0, x1, y1, plot);
+}
+
 picture native(unsigned int n) {
   static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
   static struct frame f;
   picture p(FRAME_WIDTH * FRAME_HEIGHT, 0);
   frame_project(&f, n % FRAME_PERIOD, tables);
-  frame_draw(&f, &p, plot);
+  frame_draw(&f, &p, line);
   return p;
 }
 
