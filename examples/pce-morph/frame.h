@@ -1,0 +1,39 @@
+/* One frame of the loop as MORPH.PCE draws it: the blend that the schedule
+   gives, seen by wireframe/'s camera on the 256 x 224 screen, its edges
+   drawn by the line rule of wireframe/line.h: natively by line.c, on the
+   HuCard by its own code (vdc.s). The same on the HuCard and natively.
+   C89. */
+#ifndef FRAME_H
+#define FRAME_H
+
+#include "camera.h"
+#include "vertex_tables.h"
+
+#define FRAME_WIDTH 256
+#define FRAME_HEIGHT 224
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct frame {
+  /* The blend, made only while one shape flows into the next. */
+  short blend[VERTEX_TABLES_LENGTH];
+  struct camera_point grid[VERTEX_TABLES_VERTICES];
+};
+
+/* The places of frame n's vertices, from the tables (flat, cylinder,
+   sphere, torus) and morph_table's blend of two of them. */
+void frame_project(struct frame *f, unsigned int n, const short *const *tables);
+
+/* Draws the line from (x0, y0) to (x1, y1) on screen, the caller's. */
+typedef void (*frame_line)(void *screen, int x0, int y0, int x1, int y1);
+
+/* Each edge of the grid f holds, drawn on screen. */
+void frame_draw(const struct frame *f, void *screen, frame_line line);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,57 @@
+/* MORPH.PCE: the loop on a PC Engine, frame after frame, each drawn into
+   the bitmap not shown and shown whole at the next vertical blank, the
+   other bitmap then cleared for the frame after it. A build may start the
+   loop elsewhere with -DFIRST_FRAME=n, as the tests do; one with
+   -DLOOP_BLANKS counts the vertical blanks from the first frame shown to
+   the same frame of the next loop, then stops and shows the count in its
+   colours (video_report). cc65 only. */
+/* The tables stay in the HuCard: 8.5 KiB would not fit the RAM. */
+#define short const short
+#include "cylinder.h"
+#include "flat.h"
+#include "sphere.h"
+#include "torus.h"
+#include "vertex_tables.h"
+#undef short
+
+#include "frame.h"
+#include "schedule.h"
+#include "video.h"
+
+#ifndef FIRST_FRAME
+#define FIRST_FRAME 0
+#endif
+
+int main(void) {
+  static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
+  /* Each bitmap's 896 tiles, after the map's 2048 words. */
+  static struct video_bitmap bitmaps[2] = {{0x0800}, {0x4000}};
+  static struct frame f;
+  unsigned int n = FIRST_FRAME;
+  int back = 1;
+#ifdef LOOP_BLANKS
+  unsigned long blanks = 0;
+  unsigned int last = 0;
+#endif
+
+  video_start(bitmaps);
+  for (;;) {
+    frame_project(&f, n, tables);
+    frame_draw(&f, &bitmaps[back], screen_line);
+    video_show(back);
+#ifdef LOOP_BLANKS
+    /* The 16-bit count wraps in under 20 minutes; a frame takes far less. */
+    if (n != FIRST_FRAME) {
+      blanks += screen_blanks() - last;
+    }
+    last = screen_blanks();
+    if (n == FIRST_FRAME + LOOP_FRAMES) {
+      video_report(blanks);
+    }
+#endif
+    back = !back;
+    video_clear(&bitmaps[back]);
+    n = (n + 1) % FRAME_PERIOD;
+  }
+  return 0;
+}
