@@ -22,6 +22,11 @@ int main(void) {
   size_t from, to;
   int t;
 
+  /* Named, so that a build without the steps and the starts still holds
+     both, as the others do. */
+  (void)frame;
+  (void)room;
+
   for (from = 0; from < TABLES; ++from) {
     for (to = 0; to < TABLES; ++to) {
       if (to == from) {
