@@ -9,14 +9,19 @@
 #include "schedule.h"
 
 /* The tables stay with the code, where SDCC would copy them to RAM, over
-   the camera's pages. */
+   the camera's pages. Natively they may stay as they are, and clang warns
+   of a keyword redefined. */
+#ifdef __SDCC
 #define short const short
+#endif
 #include "cylinder.h"
 #include "flat.h"
 #include "sphere.h"
 #include "torus.h"
 #include "vertex_tables.h"
+#ifdef __SDCC
 #undef short
+#endif
 
 static void print_number(unsigned int n) {
   if (n >= 10) {
