@@ -18,18 +18,39 @@
 # screen's header is named by a macro, its path from wireframe/, not found
 # in a folder of its own, for bcc's preprocessor takes four include folders
 # at most. The focal lengths are pixels per unit
-# times the depth (wireframe/camera/camera.h).
+# times the depth (wireframe/camera/camera.h). An install's CMake package
+# offers the same function (find_package(vertex_tables)), with the install's
+# camera-tables, camera.c and headers.
 include_guard(GLOBAL)
 
-# The camera's folder, wherever the functions are called from.
+# The camera's folders, wherever the functions are called from: its C's,
+# vertex_tables_camera_dir, and its headers', vertex_tables_camera_includes;
+# wireframe/camera and wireframe/ in the source tree, and where the installed
+# package's config says in an install (vertex_tablesConfig.cmake.in).
 macro(vertex_tables_camera_folder)
-  set(vertex_tables_camera_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../wireframe/camera)
-  cmake_path(NORMAL_PATH vertex_tables_camera_dir)
+  get_property(vertex_tables_camera_dir GLOBAL PROPERTY VERTEX_TABLES_CAMERA_SOURCE_DIR)
+  get_property(vertex_tables_camera_includes GLOBAL PROPERTY VERTEX_TABLES_CAMERA_INCLUDE_DIR)
+  if(NOT vertex_tables_camera_dir)
+    set(vertex_tables_camera_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../wireframe/camera)
+    cmake_path(NORMAL_PATH vertex_tables_camera_dir)
+    cmake_path(GET vertex_tables_camera_dir PARENT_PATH vertex_tables_camera_includes)
+  endif()
 endmacro()
 
 # <variable>: the command that runs camera-tables; <depends>: what builds it.
 function(vertex_tables_camera_generator variable depends)
   vertex_tables_camera_folder()
+  # An install's, built for the machine it was installed on.
+  get_property(installed GLOBAL PROPERTY VERTEX_TABLES_CAMERA_SOURCE_DIR)
+  if(installed)
+    if(NOT TARGET vertex_tables::camera-tables)
+      message(FATAL_ERROR "vertex-tables: this install holds no camera-tables, which makes the "
+        "camera's tables: a cross build installs none; install a build for this machine")
+    endif()
+    set(${variable} $<TARGET_FILE:vertex_tables::camera-tables> PARENT_SCOPE)
+    set(${depends} $<TARGET_FILE:vertex_tables::camera-tables> PARENT_SCOPE)
+    return()
+  endif()
   if(NOT CMAKE_CROSSCOMPILING)
     if(NOT TARGET camera-tables)
       add_subdirectory(${vertex_tables_camera_dir}
@@ -98,7 +119,7 @@ function(vertex_tables_camera_tables name)
       ${vertex_tables_camera_dir}/camera_8086.c)
   set(z80_sources ${tables} ${vertex_tables_camera_dir}/camera.c
       ${vertex_tables_camera_dir}/camera_z80.s)
-  cmake_path(GET vertex_tables_camera_dir PARENT_PATH includes)
+  set(includes ${vertex_tables_camera_includes})
   # From camera.h's folder, where every preprocessor looks first: bcc's
   # takes no absolute path from a header found in a folder given by path.
   cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${includes} OUTPUT_VARIABLE from_camera)

@@ -2,11 +2,12 @@
 # made it: its control fields (Depends worked out by dpkg-shlibdeps) and its
 # files, the program with its debug symbols. Made again by dpkg-deb, as
 # Debian's own tools make packages:
-#   - the program stripped as dh_strip strips it, its debug symbols in
-#     vertex-tables-dbgsym, in /usr/lib/debug/.build-id/, found by build ID;
+#   - the program and camera-tables, its helper in /usr/libexec/, stripped as
+#     dh_strip strips them, their debug symbols in vertex-tables-dbgsym, in
+#     /usr/lib/debug/.build-id/, found by build ID;
 #     the blend's and the drawing's static libraries stripped of their debug
 #     symbols, as dh_strip strips one;
-#   - folders rwxr-xr-x, the program rwxr-xr-x, every other file rw-r--r--,
+#   - folders rwxr-xr-x, the programs rwxr-xr-x, every other file rw-r--r--,
 #     all owned by root and dated SOURCE_DATE_EPOCH, in the order of their
 #     names (dpkg-deb's), md5sums listing every file;
 #   - Installed-Size by dpkg-gencontrol's rule: each file's size in KiB,
@@ -29,22 +30,32 @@ set(architecture ${CMAKE_MATCH_2})
 string(REGEX MATCH "(^|\n)Maintainer: ([^\n]*)" _ "${control}")
 set(maintainer ${CMAKE_MATCH_2})
 
-set(program ${tree}/usr/bin/${name})
-execute_process(COMMAND ${CPACK_VERTEX_TABLES_READELF} -n ${program} OUTPUT_VARIABLE notes
-                COMMAND_ERROR_IS_FATAL ANY)
-if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
-  message(FATAL_ERROR "${program} has no build ID, by which its debug symbols are found")
-endif()
-set(build_id ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
-set(debug_file ${debug_tree}/usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug)
-get_filename_component(debug_dir ${debug_file} DIRECTORY)
-file(MAKE_DIRECTORY ${debug_dir} ${debug_tree}/usr/share/doc)
-execute_process(COMMAND ${CPACK_VERTEX_TABLES_OBJCOPY} --only-keep-debug --compress-debug-sections
-                        ${program} ${debug_file} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${CPACK_VERTEX_TABLES_STRIP} --remove-section=.comment
-                        --remove-section=.note ${program} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${CPACK_VERTEX_TABLES_OBJCOPY} --add-gnu-debuglink=${debug_file} ${program}
-                COMMAND_ERROR_IS_FATAL ANY)
+# The programs: the one on the PATH, and the helpers that the package's own
+# tools run (camera-tables), each stripped alike, with its debug symbols.
+file(GLOB helpers ${tree}/usr/libexec/${name}/*)
+set(build_ids "")
+foreach(program IN ITEMS ${tree}/usr/bin/${name} ${helpers})
+  execute_process(COMMAND ${CPACK_VERTEX_TABLES_READELF} -n ${program} OUTPUT_VARIABLE notes
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
+    message(FATAL_ERROR "${program} has no build ID, by which its debug symbols are found")
+  endif()
+  list(APPEND build_ids ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+  set(debug_file ${debug_tree}/usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug)
+  get_filename_component(debug_dir ${debug_file} DIRECTORY)
+  file(MAKE_DIRECTORY ${debug_dir})
+  execute_process(COMMAND ${CPACK_VERTEX_TABLES_OBJCOPY} --only-keep-debug
+                          --compress-debug-sections ${program} ${debug_file}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CPACK_VERTEX_TABLES_STRIP} --remove-section=.comment
+                          --remove-section=.note ${program} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CPACK_VERTEX_TABLES_OBJCOPY} --add-gnu-debuglink=${debug_file}
+                          ${program} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+# Debian's order: by build ID.
+list(SORT build_ids)
+list(JOIN build_ids " " build_ids)
+file(MAKE_DIRECTORY ${debug_tree}/usr/share/doc)
 file(CREATE_LINK ${name} ${debug_tree}/usr/share/doc/${name}-dbgsym SYMBOLIC)
 # The static libraries as dh_strip strips one: no debug symbols, no
 # compiler's notes, no times or owners in the archive.
@@ -79,7 +90,7 @@ function(package_files folder variable md5sums_variable)
       math(EXPR size "${size} + (${bytes} + 1023) / 1024")
       file(MD5 ${path} sum)
       string(APPEND md5sums "${sum}  ${entry}\n")
-      if(entry MATCHES "^usr/bin/")
+      if(entry MATCHES "^usr/(bin|libexec)/")
         file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
              GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
       else()
@@ -120,5 +131,5 @@ string(JOIN "\n" debug_control
   "Section: debug"
   "Priority: optional"
   "Description: debug symbols for ${name}"
-  "Build-Ids: ${build_id}")
+  "Build-Ids: ${build_ids}")
 make_package(${debug_tree} "${debug_control}" ${CPACK_PACKAGE_DIRECTORY}/${name}-dbgsym_${version}_${architecture}.deb)

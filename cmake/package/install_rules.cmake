@@ -15,7 +15,12 @@
 #   share/vertex-tables/morph/                    the blend's sources: morph.c, and each
 #                                                 machine's own code for its compiler
 #   share/vertex-tables/wireframe/                the drawing's sources, and each
-#                                                 machine's own code for its compiler
+#                                                 machine's own code for its compiler,
+#                                                 the camera's camera.c, camera_8086.c and camera_z80.s
+#                                                 among them
+#   libexec/vertex-tables/camera-tables           the camera's host program, which makes
+#                                                 a screen's tables: a helper of the
+#                                                 build, not a command of the user's
 #   share/man/man1/vertex-tables.1                the manual page
 #   share/doc/vertex-tables/LICENSE, README.md    (beside the program on Windows)
 #   share/doc/vertex-tables/docs/                 the pages of docs/ that it links to
@@ -77,13 +82,42 @@ list(FILTER wireframe_headers INCLUDE REGEX "[.]h$")
 list(FILTER wireframe_sources EXCLUDE REGEX "[.]h$")
 install(FILES ${wireframe_headers} DESTINATION ${vertex_tables_include_dir})
 install(FILES ${wireframe_sources} DESTINATION ${vertex_tables_wireframe_source_dir})
+# The camera, built with a screen's tables by the program that draws on it:
+# its headers and its C likewise, and camera-tables, which makes those
+# tables, where a package keeps the programs that its own tools run rather
+# than on PATH. Built for this machine, it is installed by a build for this
+# machine alone: a cross build's install holds the camera's files without it.
+install(FILES ${PROJECT_SOURCE_DIR}/wireframe/camera.h
+              ${PROJECT_SOURCE_DIR}/wireframe/camera_precision.h
+        DESTINATION ${vertex_tables_include_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/wireframe/camera/camera.c
+              ${PROJECT_SOURCE_DIR}/wireframe/camera/camera_8086.c
+              ${PROJECT_SOURCE_DIR}/wireframe/camera/camera_z80.s
+        DESTINATION ${vertex_tables_wireframe_source_dir})
+include(${PROJECT_SOURCE_DIR}/cmake/modules/camera_tables.cmake)
+set(vertex_tables_camera_tables_dir ${CMAKE_INSTALL_LIBEXECDIR}/vertex-tables)
+if(NOT CMAKE_CROSSCOMPILING)
+  vertex_tables_camera_generator(camera_tables_command camera_tables_target)
+  install(TARGETS camera-tables EXPORT vertex_tables_targets
+          RUNTIME DESTINATION ${vertex_tables_camera_tables_dir})
+endif()
 
 install(EXPORT vertex_tables_targets NAMESPACE vertex_tables::
         FILE vertex_tablesTargets.cmake DESTINATION ${vertex_tables_package_dir})
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/vertex_tablesConfig.cmake
+# The config finds the camera's files from its own folder, as moved, or by
+# their full paths where they were configured so.
+set(vertex_tables_camera_source_dir ${vertex_tables_wireframe_source_dir})
+set(vertex_tables_camera_include_dir ${vertex_tables_include_dir})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vertex_tablesConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfig.cmake
+  INSTALL_DESTINATION ${vertex_tables_package_dir}
+  PATH_VARS vertex_tables_camera_source_dir vertex_tables_camera_include_dir
+  NO_SET_AND_CHECK_MACRO NO_CHECK_REQUIRED_COMPONENTS_MACRO)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/vertex_tablesConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/modules/camera_tables.cmake
         DESTINATION ${vertex_tables_package_dir})
 
 # pkg-config's files find the prefix from their own folder (${pcfiledir}).
@@ -103,6 +137,7 @@ if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR} OR IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDI
   set(pkgconfig_libdir ${CMAKE_INSTALL_FULL_LIBDIR})
   set(pkgconfig_morphdir ${CMAKE_INSTALL_FULL_DATADIR}/vertex-tables/morph)
   set(pkgconfig_wireframedir ${CMAKE_INSTALL_FULL_DATADIR}/vertex-tables/wireframe)
+  set(pkgconfig_camera_tables ${CMAKE_INSTALL_FULL_LIBEXECDIR}/vertex-tables/camera-tables)
 else()
   # <variable>: ${pcfiledir} and the steps up from folder <pc_dir> to the prefix.
   function(vertex_tables_pkgconfig_prefix variable pc_dir)
@@ -116,6 +151,7 @@ else()
   set(pkgconfig_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
   set(pkgconfig_morphdir "\${prefix}/${vertex_tables_morph_source_dir}")
   set(pkgconfig_wireframedir "\${prefix}/${vertex_tables_wireframe_source_dir}")
+  set(pkgconfig_camera_tables "\${prefix}/${vertex_tables_camera_tables_dir}/camera-tables")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vertex-tables.pc.in
                ${CMAKE_CURRENT_BINARY_DIR}/vertex-tables.pc @ONLY)

@@ -1,7 +1,8 @@
 # Builds tests/wireframe_usage.c against the install at PREFIX for MACHINE by
 # the build line wireframe.h gives its compiler, with the drawing's and the
-# blend's sources from share/vertex-tables/; on the 6502 it runs it under
-# sim65 too, which must exit 0.
+# blend's sources from share/vertex-tables/, the camera's among them, and the
+# tables of its screen made by the install's camera-tables; on the 6502 it
+# runs it under sim65 too, which must exit 0.
 #   cmake -DPREFIX=... -DCONSUMER_DIR=... -DWORK_DIR=... -DMACHINE=6502|z80|avr|dos
 #         [-Dcl65=... -Dsim65=...] [-Dsdcc=... -Dsdasz80=...] [-Davr-gcc=...] [-Dbcc=...]
 #         -P small_machine_builds.cmake
@@ -20,28 +21,36 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/z)
 file(COPY ${CONSUMER_DIR}/wireframe_usage.c DESTINATION ${WORK_DIR})
 set(program ${WORK_DIR}/wireframe_usage.c)
+# The screen wireframe_usage.c is seen on, its tables and header in a folder
+# of their own, s/, joined to the include path.
+set(S ${WORK_DIR}/s)
+file(MAKE_DIRECTORY ${S})
+run("making the camera's tables" ${PREFIX}/libexec/vertex-tables/camera-tables 160 120 80 56 100 100
+    ${S}/camera_tables.c ${S}/camera_screen.h)
 
 if(MACHINE STREQUAL "6502")
   file(COPY ${wireframe_sources} ${M}/morph_6502.s DESTINATION ${WORK_DIR}/w)
   file(GLOB copies ${WORK_DIR}/w/[a-z]*.c)
-  run("building for the 6502" ${cl65} -t sim6502 -I ${include} -o ${WORK_DIR}/usage.prg ${program}
-      ${copies} ${WORK_DIR}/w/morph_6502.s)
+  run("building for the 6502" ${cl65} -t sim6502 -I ${include} -I ${S} -o ${WORK_DIR}/usage.prg
+      ${program} ${copies} ${S}/camera_tables.c ${WORK_DIR}/w/morph_6502.s)
   run("running under sim65" ${sim65} ${WORK_DIR}/usage.prg)
 elseif(MACHINE STREQUAL "z80")
-  foreach(source IN LISTS wireframe_sources)
-    run("compiling ${source} for the Z80" ${sdcc} -mz80 -c -I ${include} -o ${WORK_DIR}/z/ ${source})
+  foreach(source IN LISTS wireframe_sources ITEMS ${S}/camera_tables.c)
+    run("compiling ${source} for the Z80" ${sdcc} -mz80 -c -I ${include} -I ${S} -o ${WORK_DIR}/z/
+        ${source})
   endforeach()
   run("assembling the blend for the Z80" ${sdasz80} -plosgff ${WORK_DIR}/morph_z80.rel
       ${M}/morph_z80.s)
   file(GLOB objects ${WORK_DIR}/z/[a-z]*.rel)
-  run("linking for the Z80" ${sdcc} -mz80 -I ${include} -o ${WORK_DIR}/usage.ihx ${program}
+  run("linking for the Z80" ${sdcc} -mz80 -I ${include} -I ${S} -o ${WORK_DIR}/usage.ihx ${program}
       ${objects} ${WORK_DIR}/morph_z80.rel)
 elseif(MACHINE STREQUAL "avr")
-  run("building for the AVR" ${avr-gcc} -mmcu=atmega2560 -Os -I ${include} -o ${WORK_DIR}/usage.elf
-      ${program} ${wireframe_sources} ${M}/morph.c ${M}/morph_avr.S)
+  run("building for the AVR" ${avr-gcc} -mmcu=atmega2560 -Os -I ${include} -I ${S}
+      -o ${WORK_DIR}/usage.elf ${program} ${wireframe_sources} ${S}/camera_tables.c ${M}/morph.c
+      ${M}/morph_avr.S)
 elseif(MACHINE STREQUAL "dos")
-  run("building for 16-bit DOS" ${bcc} -Md -ansi -Dconst= -I${include} -o ${WORK_DIR}/USAGE.COM
-      ${program} ${wireframe_sources} ${M}/morph.c)
+  run("building for 16-bit DOS" ${bcc} -Md -ansi -Dconst= -I${include} -I${S}
+      -o ${WORK_DIR}/USAGE.COM ${program} ${wireframe_sources} ${S}/camera_tables.c ${M}/morph.c)
 else()
   message(FATAL_ERROR "no build line for machine '${MACHINE}'")
 endif()
