@@ -30,8 +30,8 @@
    include/vertex-tables/ once installed, the blend's sources in
    share/vertex-tables/morph/ ($M, morph.h says which each compiler takes)
    and these in share/vertex-tables/wireframe/ (wireframe/ in the source),
-   here $W, the camera's camera.c and camera_8086.c among them. The camera's
-   tables are made for the screen on the build machine first, into a folder
+   here $W, the camera's camera.c, camera_8086.c and camera_z80.s among
+   them. The camera's tables are made for the screen on the build machine first, into a folder
    of the program's, here s/, by the install's
    libexec/vertex-tables/camera-tables ($T; pkg-config --variable=cameratables
    vertex-tables-wireframe names it), then built with the camera:
@@ -57,6 +57,7 @@
                             the blend's machine code linked last:
                             for c in $W/[a-z]*.c s/camera_tables.c; do
                               sdcc -mz80 -c -I include/vertex-tables -I s -o z/ $c; done
+                            sdasz80 -plosgff z/camera_z80.rel $W/camera_z80.s
                             sdasz80 -plosgff morph_z80.rel $M/morph_z80.s
                             sdcc -mz80 -I include/vertex-tables -I s program.c
                                  z/[a-z]*.rel morph_z80.rel

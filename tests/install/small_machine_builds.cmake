@@ -41,6 +41,8 @@ elseif(MACHINE STREQUAL "z80")
   endforeach()
   run("assembling the blend for the Z80" ${sdasz80} -plosgff ${WORK_DIR}/morph_z80.rel
       ${M}/morph_z80.s)
+  run("assembling the camera for the Z80" ${sdasz80} -plosgff ${WORK_DIR}/z/camera_z80.rel
+      ${W}/camera_z80.s)
   file(GLOB objects ${WORK_DIR}/z/[a-z]*.rel)
   run("linking for the Z80" ${sdcc} -mz80 -I ${include} -I ${S} -o ${WORK_DIR}/usage.ihx ${program}
       ${objects} ${WORK_DIR}/morph_z80.rel)
