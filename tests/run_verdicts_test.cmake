@@ -3,10 +3,13 @@
 # a fake of what it runs, written here, that acts as told: the machines' run
 # scripts (cmake/machines/<machine>_run.cmake, through check_output.cmake),
 # tests/dos-morph/run_frames.cmake, tests/install/run_program.cmake,
-# tests/install/man_page.cmake and tests/own-screen/page_copies.cmake. Each
+# tests/install/man_page.cmake, tests/own-screen/page_copies.cmake,
+# tests/camera/generator_errors.cmake, tests/msx-morph/page_flips.cmake with
+# cmake/machines/msx_run.cmake, and tests/dos-generator/run_vtables.cmake. Each
 # must exit zero where its fake did what the real one must, and not where the
 # run failed, was killed, or left anything other than due.
-#   cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<scratch folder> -P run_verdicts_test.cmake
+#   cmake -DSOURCE_DIR=<tree> -DTABLES_DIR=<the build's tables> -DWORK_DIR=<scratch folder>
+#         -P run_verdicts_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -37,10 +40,13 @@ function(fake file text)
   file(CHMOD ${file} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
-# How a fake ends: its status, or killed by a signal.
+# How a fake ends: its status, killed by a signal, or stopped at its limit.
 function(ending variable how)
   if(how STREQUAL "signal")
     set(${variable} "kill -SEGV $$" PARENT_SCOPE)
+  elseif(how STREQUAL "stopped")
+    # Past the run's limit of 1 s, and holding none of its pipes.
+    set(${variable} "exec sleep 5 > /dev/null 2>&1" PARENT_SCOPE)
   else()
     set(${variable} "exit ${how}" PARENT_SCOPE)
   endif()
@@ -104,11 +110,13 @@ file(WRITE ${WORK_DIR}/files/MORPH.COM "")
 file(WRITE ${WORK_DIR}/files/SCREEN.COM "")
 fake(${WORK_DIR}/files/full_floppy "echo > \"$1\"")
 fake(${WORK_DIR}/files/no_floppy "exit 1")
+fake(${WORK_DIR}/files/floppy_killed "echo > \"$1\"\nkill -SEGV $$")
 #      verdict name          DOSBox ends  floppy       one file changed
 foreach(case IN ITEMS "PASS;whole;0;full_floppy;"
                       "FAIL;dosbox_fails;1;full_floppy;"
                       "FAIL;dosbox_killed;signal;full_floppy;"
                       "FAIL;no_floppy;0;no_floppy;"
+                      "FAIL;floppy_killed;0;floppy_killed;"
                       "FAIL;frame_failed;0;full_floppy;FAILED.TXT=7\n"
                       "FAIL;frame_missing;0;full_floppy;F7.PCX"
                       "FAIL;loop_missing;0;full_floppy;L0.PCX"
@@ -191,7 +199,8 @@ set(title_line ".TH VERTEX-TABLES 1 2026-05-04 \"vertex-tables 1.2.3\" \"User Co
 foreach(case IN ITEMS "PASS;silent;;0;2026-05-04" "FAIL;exit_status;;1;2026-05-04"
                       "FAIL;killed;;signal;2026-05-04"
                       "FAIL;warns;echo 'warning: bad' >&2;0;2026-05-04"
-                      "FAIL;prints;echo text;0;2026-05-04" "FAIL;older_date;;0;2026-01-02")
+                      "FAIL;prints;echo text;0;2026-05-04" "FAIL;older_date;;0;2026-01-02"
+                      "FAIL;no_page;;0;none")
   list(GET case 0 verdict)
   list(GET case 1 name)
   list(GET case 2 says)
@@ -199,7 +208,10 @@ foreach(case IN ITEMS "PASS;silent;;0;2026-05-04" "FAIL;exit_status;;1;2026-05-0
   list(GET case 4 date)
   set(prefix ${WORK_DIR}/man_${name})
   string(REPLACE "2026-05-04" "${date}" title "${title_line}")
-  file(WRITE ${prefix}/share/man/man1/vertex-tables.1 "${title}\n.SH NAME\n")
+  file(MAKE_DIRECTORY ${prefix})
+  if(NOT date STREQUAL "none")
+    file(WRITE ${prefix}/share/man/man1/vertex-tables.1 "${title}\n.SH NAME\n")
+  endif()
   ending(end ${how})
   fake(${WORK_DIR}/groff_${name} "${says}\n${end}")
   expect(${verdict} man_page.${name} ${man_page} -DPREFIX=${prefix} -DGROFF=${WORK_DIR}/groff_${name}
@@ -223,6 +235,175 @@ foreach(case IN ITEMS "PASS;copied;<!-- shown.c -->\n${fence}c\n#define SHOWN\n#
   file(WRITE ${WORK_DIR}/page_${name}.md "# A page\n\n${text}\nThe end.\n")
   expect(${verdict} page_copies.${name} ${page_copies} -DPAGE=${WORK_DIR}/page_${name}.md
          -DSOURCE_DIR=${WORK_DIR}/source -DFILES=shown.c)
+endforeach()
+
+# ---- generator_errors.cmake, given a camera-tables that answers each call
+# as the real one must, its errors with status 1, and ones that err: an error
+# that ends otherwise, says it on stdout or leaves a file; a right call that
+# says something or ends otherwise, a header without one of its values, the
+# word precision not refused.
+set(generator_errors ${SOURCE_DIR}/tests/camera/generator_errors.cmake)
+set(camera_tables "\
+tables=\"$7\" width=\"$1\"
+refuse() { echo \"camera-tables: $1\" >&2; @error@; }
+[ $# -eq 8 ] || refuse 'usage: camera-tables <width> <height> <centre x> <centre y> <focal x> <focal y> <tables.c> <screen.h>'
+[ \"$1\" = wide ] && refuse \"width '$1' is not a whole number from 1 to 4096\"
+[ \"$5\" = 0 ] && refuse \"focal x '$5' is not a whole number from 1 to 4096\"
+[ \"$6\" = 5000 ] && refuse \"focal y '$6' is not a whole number from 1 to 4096\"
+[ \"$3\" = 320 ] && refuse \"the centre $3, $4 is not on the screen of $1 x $2\"
+case \"$7\" in */none/*) refuse \"$7: cannot be written\" ;; esac
+printf '/* the screen */\\n#define CAMERA_SCREEN_WIDTH %s\\n#define CAMERA_SCREEN_HEIGHT %s\\n' $1 $2 > \"$8\"
+printf '#define CAMERA_CENTRE_X %s\\n#define CAMERA_CENTRE_Y %s\\n' $3 $4 >> \"$8\"
+printf '#define CAMERA_FOCAL_X %s\\n#define CAMERA_FOCAL_Y %s\\n' $5 $6 >> \"$8\"
+printf '#if 0\\n' > \"$7\"
+[ \"$5\" = 123 ] && printf '#elif defined(CAMERA_PRECISION_WORD)\\n#error too long\\n' >> \"$7\"
+printf '#endif\\nconst unsigned int camera_reciprocal[1]\\n' >> \"$7\"
+@right@")
+#      verdict name             what is changed   into
+foreach(case IN ITEMS "PASS;as_due;;"
+                      "FAIL;error_status_0;@error@;exit 0"
+                      "FAIL;error_killed;@error@;kill -SEGV $$"
+                      "FAIL;error_on_stdout;@error@;echo said\nexit 1"
+                      "FAIL;error_two_lines;@error@;echo again >&2\nexit 1"
+                      "FAIL;error_leaves_file;@error@;[ \"$width\" = wide ] && echo > \"$tables\"\nexit 1"
+                      "FAIL;right_says;@right@;echo done"
+                      "FAIL;right_killed;@right@;[ \"$5\" = 123 ] || kill -SEGV $$"
+                      "FAIL;word_call_killed;@right@;[ \"$5\" = 123 ] && kill -SEGV $$"
+                      "FAIL;header_without_focal;CAMERA_FOCAL_Y;CAMERA_FOCAL_V"
+                      "FAIL;word_not_refused;#error too long;#warning too long")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 from)
+  list(GET case 3 to)
+  set(text "${camera_tables}")
+  if(NOT from STREQUAL "")
+    string(REPLACE "${from}" "${to}" text "${text}")
+  endif()
+  string(REPLACE "@error@" "exit 1" text "${text}")
+  string(REPLACE "@right@" "exit 0" text "${text}")
+  fake(${WORK_DIR}/camera_tables_${name} "${text}")
+  expect(${verdict} generator_errors.${name} ${generator_errors}
+         -DPROGRAM=${WORK_DIR}/camera_tables_${name} -DWORK_DIR=${WORK_DIR}/generator_errors.${name}/run)
+endforeach()
+
+# ---- page_flips.cmake through msx_run.cmake, given an openMSX that counts
+# the flips it is told and exits as told.
+set(page_flips ${SOURCE_DIR}/tests/msx-morph/page_flips.cmake)
+#      verdict name    flips  ends
+foreach(case IN ITEMS "PASS;every_frame;5;0" "FAIL;one_missed;4;0" "FAIL;one_more;6;0"
+                      "FAIL;exit_status;5;1" "FAIL;killed;5;signal" "FAIL;silent;none;0"
+                      "FAIL;stopped;5;stopped")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 flips)
+  list(GET case 3 how)
+  ending(end ${how})
+  set(text "${end}")
+  if(NOT flips STREQUAL "none")
+    set(text "echo '${flips} page flips in 5 frames, each in the vertical blank'\n${end}")
+  endif()
+  fake(${WORK_DIR}/openmsx_${name} "${text}")
+  expect(${verdict} page_flips.${name} ${page_flips} -DMSX_RUN=${SOURCE_DIR}/cmake/machines/msx_run.cmake
+         -DOPENMSX=${WORK_DIR}/openmsx_${name} -DPROGRAM=${WORK_DIR}/program -DFRAMES=5
+         -DTIMEOUT=1 -DWORK_DIR=${WORK_DIR}/page_flips.${name}/run)
+endforeach()
+
+# ---- run_vtables.cmake, given for DOSBox a script that leaves on drive C
+# what RUNERR.COM and VTABLES.COM leave for a case, and exits as told; each
+# failing case changes what it leaves: FILE=TEXT writing a file, FILE
+# removing it, rm:FILE removing it on drive C after the run; a table's text
+# is @crlf@, the build's table with DOS's line ends, @lf@, with LF's, or
+# @other@, with a number changed; tables:longer takes the tables from a copy
+# of the build's with a line more in one.
+set(run_vtables ${SOURCE_DIR}/tests/dos-generator/run_vtables.cmake)
+set(crlf "\r\n")
+set(left_tables "")
+foreach(run EMPTY ARGS)
+  list(APPEND left_tables "${run}.ST=0${crlf}" "${run}.OUT=" "${run}.ERR=")
+  foreach(table FLAT CYLINDER SPHERE TORUS)
+    list(APPEND left_tables "${run}/${table}.H=@crlf@")
+  endforeach()
+endforeach()
+set(left_folder_in_place "TAKEN.ST=255${crlf}" "TAKEN.OUT="
+    "TAKEN.ERR=vertex-tables: torus.h: Access denied${crlf}" "TAKEN/FLAT.H=@crlf@"
+    "TAKEN/CYLINDER.H=@crlf@" "TAKEN/SPHERE.H=@crlf@")
+set(no_handle "")
+foreach(table flat cylinder sphere torus)
+  string(APPEND no_handle "vertex-tables: ${table}.h: Too many open files${crlf}")
+endforeach()
+# The build's tables with a line more in one: the same tables on both sides,
+# but not of the format's size.
+set(longer_tables ${WORK_DIR}/longer_tables)
+file(COPY ${TABLES_DIR}/ DESTINATION ${longer_tables} FILES_MATCHING PATTERN "*.h")
+file(APPEND ${longer_tables}/sphere.h "/* one line more */\n")
+set(left_handles_taken "HANDLES.ST=255${crlf}" "HANDLES.OUT=" "HANDLES.ERR=${no_handle}")
+#      verdict name                  case             DOSBox ends  changes
+foreach(case IN ITEMS "PASS;tables;tables;0;"
+                      "FAIL;dosbox_fails;tables;1;"
+                      "FAIL;dosbox_killed;tables;signal;"
+                      "FAIL;status_1;tables;0;EMPTY.ST=1${crlf}"
+                      "FAIL;status_lf;tables;0;ARGS.ST=0\n"
+                      "FAIL;no_status;tables;0;ARGS.ST"
+                      "FAIL;stdout;tables;0;EMPTY.OUT=done${crlf}"
+                      "FAIL;stderr;tables;0;ARGS.ERR=vertex-tables: why${crlf}"
+                      "FAIL;table_lf;tables;0;ARGS/SPHERE.H=@lf@"
+                      "FAIL;table_missing;tables;0;EMPTY/TORUS.H"
+                      "FAIL;table_other;tables;0;EMPTY/FLAT.H=@other@"
+                      "FAIL;no_out;tables;0;EMPTY.OUT"
+                      "FAIL;native_longer;tables;0;tables:longer"
+                      "FAIL;no_such_case;no_such;0;"
+                      "PASS;folder_in_place;folder_in_place;0;"
+                      "FAIL;folder_gone;folder_in_place;0;rm:TAKEN/TORUS.H"
+                      "FAIL;status_0;folder_in_place;0;TAKEN.ST=0${crlf}"
+                      "FAIL;no_word;folder_in_place;0;TAKEN.ERR=vertex-tables: torus.h:${crlf}"
+                      "FAIL;table_left_out;folder_in_place;0;TAKEN/CYLINDER.H"
+                      "PASS;handles_taken;handles_taken;0;"
+                      "FAIL;handles_file_made;handles_taken;0;HANDLES/FLAT.H=@crlf@"
+                      "FAIL;handles_one_line;handles_taken;0;HANDLES.ERR=vertex-tables: flat.h: Too many open files${crlf}")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 what)
+  list(GET case 3 how)
+  list(GET case 4 change)
+  set(drive ${WORK_DIR}/vtables_drives/${name})
+  set(after "")
+  set(tables_dir ${TABLES_DIR})
+  if(change STREQUAL "tables:longer")
+    set(change "")
+    set(tables_dir ${longer_tables})
+  endif()
+  file(MAKE_DIRECTORY ${drive})
+  foreach(entry IN LISTS left_${what} change)
+    if(entry MATCHES "^rm:(.*)$")
+      string(APPEND after "rm -r \"$folder/c/${CMAKE_MATCH_1}\"\n")
+    elseif(entry MATCHES "^([A-Z0-9./]+)=(.*)$")
+      set(file ${drive}/${CMAKE_MATCH_1})
+      set(text "${CMAKE_MATCH_2}")
+      if(text MATCHES "^@(crlf|lf|other)@$")
+        set(form ${CMAKE_MATCH_1})
+        string(REGEX MATCH "[A-Z]+[.]H$" table "${file}")
+        string(REGEX REPLACE "[.]H$" "" table "${table}")
+        string(TOLOWER "${table}" table)
+        file(READ ${tables_dir}/${table}.h text)
+        if(form STREQUAL "other")
+          # The first 0 of the table's numbers a 1.
+          string(REGEX REPLACE "([^0-9])0([^0-9])" "\\11\\2" text "${text}")
+        endif()
+        if(NOT form STREQUAL "lf")
+          string(REPLACE "\n" "${crlf}" text "${text}")
+        endif()
+      endif()
+      file(WRITE ${file} "${text}")
+    elseif(NOT entry STREQUAL "")
+      file(REMOVE ${drive}/${entry})
+    endif()
+  endforeach()
+  ending(end ${how})
+  set(dosbox ${WORK_DIR}/vtables_dosbox_${name})
+  fake(${dosbox} "folder=$(dirname \"$2\")\ncp -R ${drive}/. \"$folder/c/\"\n${after}${end}")
+  expect(${verdict} run_vtables.${name} ${run_vtables} -DDOSBOX=${dosbox}
+         -DPROGRAM=${WORK_DIR}/program -DRUNERR=${WORK_DIR}/program -DTABLES_DIR=${tables_dir}
+         -DCASE=${what} -DWORK_DIR=${WORK_DIR}/run_vtables.${name}/run)
 endforeach()
 
 if(failures)
