@@ -268,7 +268,7 @@ foreach(case IN ITEMS "PASS;as_due;;"
                       "FAIL;error_leaves_file;@error@;[ \"$width\" = wide ] && echo > \"$tables\"\nexit 1"
                       "FAIL;right_says;@right@;echo done"
                       "FAIL;right_killed;@right@;[ \"$5\" = 123 ] || kill -SEGV $$"
-                      "FAIL;word_call_killed;@right@;[ \"$5\" = 123 ] && kill -SEGV $$"
+                      "FAIL;word_call_killed;@right@;[ \"$5\" != 123 ] || kill -SEGV $$"
                       "FAIL;header_without_focal;CAMERA_FOCAL_Y;CAMERA_FOCAL_V"
                       "FAIL;word_not_refused;#error too long;#warning too long")
   list(GET case 0 verdict)
