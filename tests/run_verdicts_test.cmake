@@ -5,7 +5,9 @@
 # tests/dos-morph/run_frames.cmake, tests/install/run_program.cmake,
 # tests/install/man_page.cmake, tests/own-screen/page_copies.cmake,
 # tests/camera/generator_errors.cmake, tests/msx-morph/page_flips.cmake with
-# cmake/machines/msx_run.cmake, and tests/dos-generator/run_vtables.cmake. Each
+# cmake/machines/msx_run.cmake, tests/dos-generator/run_vtables.cmake,
+# manual_sizes.cmake and linux_route.cmake, and
+# tests/packaging/package_version_test.cmake. Each
 # must exit zero where its fake did what the real one must, and not where the
 # run failed, was killed, or left anything other than due.
 #   cmake -DSOURCE_DIR=<tree> -DTABLES_DIR=<the build's tables> -DWORK_DIR=<scratch folder>
@@ -13,6 +15,7 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
+include(${SOURCE_DIR}/cmake/modules/shapes.cmake)
 if(NOT CMAKE_HOST_UNIX)
   message(STATUS "the fakes are sh scripts: nothing to run here")
   return()
@@ -404,6 +407,105 @@ foreach(case IN ITEMS "PASS;tables;tables;0;"
   expect(${verdict} run_vtables.${name} ${run_vtables} -DDOSBOX=${dosbox}
          -DPROGRAM=${WORK_DIR}/program -DRUNERR=${WORK_DIR}/program -DTABLES_DIR=${tables_dir}
          -DCASE=${what} -DWORK_DIR=${WORK_DIR}/run_vtables.${name}/run)
+endforeach()
+
+# ---- manual_sizes.cmake, given tables whose sizes, with a CR more for each
+# LF, are worked out by hand: 3 + 1, 8 + 2, 6 + 3 and 1,231 + 1 bytes.
+set(manual_sizes ${SOURCE_DIR}/tests/dos-generator/manual_sizes.cmake)
+set(sized ${WORK_DIR}/sized_tables)
+string(REPEAT "0123456789" 123 long_line)
+file(WRITE ${sized}/flat.h "ab\n")
+file(WRITE ${sized}/cylinder.h "abcde\nf\n")
+file(WRITE ${sized}/sphere.h "x\ny\nz\n")
+file(WRITE ${sized}/torus.h "${long_line}\n")
+# Each case's manual is named after one that states the sizes right.
+file(WRITE ${WORK_DIR}/manual_first.txt "They have 4, 10, 9 and 1,232 bytes.\n")
+#      verdict name          what the manual says
+foreach(case IN ITEMS "PASS;stated;The files have 4, 10, 9 and 1,232 bytes."
+                      "PASS;across_lines;The files have 4, 10,\n   9 and 1,232 bytes."
+                      "FAIL;off_by_one;The files have 4, 10, 9 and 1,233 bytes."
+                      "FAIL;without_cr;The files have 3, 8, 6 and 1,231 bytes."
+                      "FAIL;twice;4, 10, 9 and 1,232 bytes. Again 4, 10, 9 and 1,232 bytes."
+                      "FAIL;not_stated;The files are small.")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 text)
+  file(WRITE ${WORK_DIR}/manual_${name}.txt "A manual.\n${text}\n")
+  expect(${verdict} manual_sizes.${name} ${manual_sizes}
+         "-DMANUALS=${WORK_DIR}/manual_first.txt\;${WORK_DIR}/manual_${name}.txt"
+         -DTABLES_DIR=${sized})
+endforeach()
+
+# ---- package_version_test.cmake, given for 1.2.3 version files that serve
+# the requests the rule serves, and ones that serve more or fewer.
+set(package_version ${SOURCE_DIR}/tests/packaging/package_version_test.cmake)
+#      verdict name        served when
+foreach(case IN ITEMS "PASS;the_rule;@major@ EQUAL 1 AND NOT @find@ VERSION_GREATER 1.2.3"
+                      "FAIL;any;TRUE"
+                      "FAIL;own_only;@find@ VERSION_EQUAL 1.2.3"
+                      "FAIL;newer_minor;@major@ EQUAL 1"
+                      "FAIL;older_major;NOT @find@ VERSION_GREATER 1.2.3")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 condition)
+  string(REPLACE "@major@" "PACKAGE_FIND_VERSION_MAJOR" condition "${condition}")
+  string(REPLACE "@find@" "PACKAGE_FIND_VERSION" condition "${condition}")
+  file(WRITE ${WORK_DIR}/version_${name}.cmake "\
+set(PACKAGE_VERSION 1.2.3)
+if(${condition})
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+else()
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+endif()
+")
+  expect(${verdict} package_version.${name} ${package_version} -DVERSION=1.2.3
+         -DVERSION_FILE=${WORK_DIR}/version_${name}.cmake)
+endforeach()
+
+# ---- linux_route.cmake, given a page whose block of sh makes dos-tables/
+# from copies made here of the build's tables with DOS's line ends, or
+# otherwise, and a C compiler, or one that fails.
+set(linux_route ${SOURCE_DIR}/tests/dos-generator/linux_route.cmake)
+foreach(form crlf lf)
+  foreach(name IN LISTS VERTEX_TABLES_SHAPES)
+    file(READ ${TABLES_DIR}/${name}.h text)
+    if(form STREQUAL "crlf")
+      string(REPLACE "\n" "\r\n" text "${text}")
+    endif()
+    file(WRITE ${WORK_DIR}/route_${form}/${name}.h "${text}")
+  endforeach()
+endforeach()
+set(copies "mkdir -p dos-tables\ncp ${WORK_DIR}/route_crlf/*.h dos-tables/")
+#      verdict name            the commands                          compiler
+foreach(case IN ITEMS "PASS;as_given;@copies@;cc"
+                      "FAIL;fails;@copies@\nexit 1;cc"
+                      "FAIL;killed;@copies@\nkill -SEGV $$;cc"
+                      "FAIL;second_run_fails;mkdir dos-tables\ncp ${WORK_DIR}/route_crlf/*.h dos-tables/;cc"
+                      "FAIL;lf_tables;mkdir -p dos-tables\ncp ${WORK_DIR}/route_lf/*.h dos-tables/;cc"
+                      "FAIL;one_missing;@copies@\nrm dos-tables/torus.h;cc"
+                      "FAIL;capitals;@copies@\ncp dos-tables/flat.h dos-tables/FLAT.H;cc"
+                      "FAIL;not_compiled;@copies@;false"
+                      "FAIL;no_marker;@copies@;cc"
+                      "FAIL;no_block;@copies@;cc")
+  list(GET case 0 verdict)
+  list(GET case 1 name)
+  list(GET case 2 commands)
+  list(GET case 3 compiler)
+  string(REPLACE "@copies@" "${copies}" commands "${commands}")
+  set(marker "<!-- dos-generator.linux-route -->\n")
+  set(fence "```sh\n")
+  if(name STREQUAL "no_marker")
+    set(marker "")
+  elseif(name STREQUAL "no_block")
+    set(fence "```\n")
+  endif()
+  file(WRITE ${WORK_DIR}/route_${name}.md "# On Linux\n\n${marker}\n${fence}${commands}\n```\n")
+  find_program(compiler_path ${compiler} NO_CACHE REQUIRED)
+  expect(${verdict} linux_route.${name} ${linux_route} -DDOSBOX=${WORK_DIR}/bin/dosbox
+         -DPROGRAM=${WORK_DIR}/program -DDOC=${WORK_DIR}/route_${name}.md
+         -DTABLES_DIR=${TABLES_DIR} -DC_COMPILER=${compiler_path} -DTIMEOUT=30
+         -DWORK_DIR=${WORK_DIR}/linux_route.${name}/run)
+  unset(compiler_path)
 endforeach()
 
 if(failures)
