@@ -1,5 +1,5 @@
 # camera-tables's errors the Unix way: for each wrong call nothing on stdout,
-# one line on stderr that says what is wrong, and a status that is not 0;
+# one line on stderr that says what is wrong, and status 1;
 # then a right call, silent, whose header holds the screen it was given, and
 # one past the word precision's focal lengths, which that precision alone refuses.
 #   cmake -DPROGRAM=<camera-tables> -DWORK_DIR=<scratch folder> -P generator_errors.cmake
@@ -27,7 +27,8 @@ foreach(case IN LISTS cases)
                   ERROR_VARIABLE messages)
   string(REGEX MATCHALL "\n" lines "${messages}")
   list(LENGTH lines line_count)
-  if(status EQUAL 0 OR NOT output STREQUAL "" OR NOT line_count EQUAL 1
+  # Its errors end it with status 1: a signal or a timeout is no error said.
+  if(NOT status EQUAL 1 OR NOT output STREQUAL "" OR NOT line_count EQUAL 1
      OR NOT messages MATCHES "^camera-tables: "
      OR NOT messages MATCHES "${reason}")
     message(FATAL_ERROR "camera-tables ${arguments}: status ${status}, stdout '${output}', "
