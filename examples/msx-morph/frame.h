@@ -5,6 +5,7 @@
 #define FRAME_H
 
 #include "camera.h"
+#include "morph.h"
 #include "vertex_tables.h"
 
 /* No line leaves this box, which the native frames check: the page's clear
@@ -25,5 +26,13 @@ struct frame {
 
 /* Frame n of the loop from the tables (flat, cylinder, sphere, torus). */
 void frame_make(struct frame *f, unsigned int n, const short *const tables[]);
+
+/* The room of frame_walk's walk, as a long aligns it. */
+#define FRAME_WALK_LONGS (MORPH_WALK_BYTES(VERTEX_TABLES_LENGTH) / sizeof(long) + 1)
+
+/* Frame n as frame_make makes it, for frames made in the loop's order from
+   a shape held, f and room as the last call left them: the blend walked,
+   started at a blend's first frame and stepped each frame after it. */
+void frame_walk(struct frame *f, long *room, unsigned int n, const short *const tables[]);
 
 #endif
