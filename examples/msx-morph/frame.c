@@ -31,19 +31,36 @@ void frame_make(struct frame *f, unsigned int n, const short *const tables[]) {
   frame_finish(f, &m, shape);
 }
 
-void frame_walk(struct frame *f, long *room, unsigned int n, const short *const tables[]) {
-  struct moment m;
+/* Part p of the walk from shape from towards shape to at t = 0, by the
+   loop's step: a power of two, whose start needs no product. */
+static void walk_start(struct frame *f, long *room, int part, const short *from, const short *to) {
+  size_t first = part == 0 ? 0 : FRAME_WALK_HALF;
+  size_t end = part == 0 ? FRAME_WALK_HALF : VERTEX_TABLES_LENGTH;
+
+  morph_walk_start(room, f->blend + first, from + first, to + first, end - first, 0,
+                   MORPH_STEPS / MSX_BLEND_FRAMES);
+}
+
+void frame_walk(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS], unsigned int n,
+                const short *const tables[]) {
+  struct moment m, next;
   const short *shape;
+  int part;
 
   loop_moment(&m, n);
+  loop_moment(&next, n + 1);
   shape = tables[m.from];
+  /* The start in two frames' halves, that neither frame be late. */
+  if (m.from == m.to && next.from != next.to) {
+    walk_start(f, rooms[0], 0, tables[next.from], tables[next.to]);
+  }
   if (m.from != m.to) {
-    /* t = 0 by a power of two: the start the walk makes cheaply. */
     if (m.t == 0) {
-      morph_walk_start(room, f->blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, 0,
-                       MORPH_STEPS / MSX_BLEND_FRAMES);
+      walk_start(f, rooms[1], 1, tables[m.from], tables[m.to]);
     } else {
-      morph_walk_next(room, f->blend);
+      for (part = 0; part < FRAME_WALK_PARTS; ++part) {
+        morph_walk_next(rooms[part], f->blend + (part == 0 ? 0 : FRAME_WALK_HALF));
+      }
     }
     shape = f->blend;
   }

@@ -37,7 +37,7 @@ static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 void main(void) {
   static struct frame current;
-  static long room[FRAME_WALK_LONGS];
+  static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
   unsigned int n = 0;
   unsigned int ticks;
   int started = 0;
@@ -50,7 +50,7 @@ void main(void) {
 
     /* Only where a frame can draw. */
     vdp_clear(page, DRAWN_LEFT, DRAWN_TOP, DRAWN_WIDTH, DRAWN_HEIGHT);
-    frame_walk(&current, room, n, tables);
+    frame_walk(&current, rooms, n, tables);
     vdp_wireframe(current.grid, (unsigned int)page << 8 | (1U + page));
     vdp_wait();
     vdp_show(page, (unsigned char)(1 + page), current.colour);
