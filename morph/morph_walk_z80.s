@@ -263,7 +263,7 @@ done:
 ; DE -> out: out copied from from, then each record made with the pointers
 ; to from and to in HL and DE, the rounds in B and C, and in the other set
 ; the record's pointer in DE, the sign in C and d, then d step, in AHL. IY
-; enters the shifts B shifts before their end. 223 T-states a coordinate by
+; enters the shifts B shifts before their end. 265 T-states a coordinate by
 ; step 8, the copy's 42 among them.
 shifting:
 	push	iy

@@ -37,6 +37,7 @@ static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 void main(void) {
   static struct frame current;
+  /* The walk's, with the rest of the data below the camera's tables. */
   static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
   unsigned int n = 0;
   unsigned int ticks;

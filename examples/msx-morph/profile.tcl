@@ -37,7 +37,10 @@ proc msx_profile_report {} {
       }
       set frame {}
     }
-    dict set frame $step $time
+    # A step's first entry in a frame: the walk steps its two parts.
+    if {![dict exists $frame $step]} {
+      dict set frame $step $time
+    }
   }
   foreach {name start ends} $::steps {
     set times [dict get $totals $name]
