@@ -3,9 +3,10 @@
 # (clear, start, blend, view, lines, show), and each step's mean and most
 # over the 160 frames of a whole loop from the second frame shown on, in
 # milliseconds of the 3.58 MHz machine. A frame's steps: the clear's set-up,
-# the walk's start (a blend's first frame) or its step (the blend's other
-# frames), the turn's tables with the vertices and the colour,
-# the LINE commands, and the wait for the vertical blank that shows it.
+# the walk's start (a half at the last frame that holds a shape, a half at a
+# blend's first) or its step (the blend's other frames), the turn's tables
+# with the vertices and the colour, the LINE commands, and the wait for the
+# vertical blank that shows it.
 set ::marks {}
 foreach step {clear start blend view lines show} {
   debug set_bp [set ::$step] {} "lappend ::marks \[list $step \[machine_info time\]\]"
