@@ -115,6 +115,34 @@ _morph_walk_start::
 	push	ix
 	ld	ix, #0
 	add	ix, sp
+	; From t = 0 by a step that is a power of two, out is from and d step a
+	; shift: the start a loop makes, at no product's cost.
+	ld	a, 10 (ix)
+	or	a, 11 (ix)
+	jr	NZ, general
+	ld	c, 12 (ix)
+	ld	a, 13 (ix)
+	or	a, a
+	jr	Z, 1$
+	dec	a
+	or	a, c
+	jr	NZ, general
+	ld	b, #8			; 256
+	jp	shifting
+1$:
+	ld	a, c
+	or	a, a
+	jr	Z, general
+	dec	a
+	and	a, c
+	jr	NZ, general
+	ld	b, #0
+2$:
+	srl	c
+	jp	C, shifting
+	inc	b
+	jr	2$
+general:
 	ld	c, 8 (ix)
 	ld	(hl), c
 	inc	hl
@@ -230,3 +258,110 @@ done:
 	ld	sp, hl
 	ex	de, hl
 	jp	(hl)
+
+; The start at t = 0 by step 2^B, B from 0 to 8, with HL -> the room and
+; DE -> out: out copied from from, then each record made with the pointers
+; to from and to in HL and DE, the rounds in B and C, and in the other set
+; the record's pointer in DE, the sign in C and d, then d step, in AHL. IY
+; enters the shifts B shifts before their end. 265 T-states a coordinate by
+; step 8, the copy's 42 among them.
+shifting:
+	push	iy
+	ld	a, b
+	add	a, a
+	ld	c, a
+	xor	a, a
+	sub	a, c
+	ld	c, a
+	sbc	a, a
+	ld	b, a
+	ld	iy, #shifted
+	add	iy, bc
+	ld	c, 8 (ix)
+	ld	b, 9 (ix)
+	ld	(hl), c
+	inc	hl
+	ld	(hl), b
+	inc	hl
+	ld	a, b
+	or	a, c
+	jr	Z, shifting_done	; no coordinates
+	push	hl			; the first record
+	sla	c
+	rl	b
+	ld	l, 4 (ix)
+	ld	h, 5 (ix)
+	ldir				; out = from, as t is 0
+	exx
+	pop	de
+	exx
+	ld	l, 4 (ix)
+	ld	h, 5 (ix)
+	ld	e, 6 (ix)
+	ld	d, 7 (ix)
+	ld	b, 8 (ix)
+	ld	c, 9 (ix)
+	inc	b
+	dec	b
+	jr	Z, shifting_next
+	inc	c
+shifting_next:
+	ld	a, (de)
+	sub	a, (hl)			; d's low byte
+	exx
+	ld	l, a
+	exx
+	inc	hl
+	inc	de
+	ld	a, (de)
+	sbc	a, (hl)			; its high byte, V set where it overflowed
+	inc	hl
+	inc	de
+	exx
+	ld	h, a
+	jp	PE, shifting_over
+	rla
+	sbc	a, a
+signed:
+	ld	c, a			; a: 255 where d is negative, so 0 + 255
+	jp	(iy)
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+	add	hl, hl
+	rla
+shifted:
+	ex	de, hl			; E = r, D = q's low byte, A its high one
+	ld	(hl), e
+	inc	hl
+	ld	(hl), c
+	inc	hl
+	ld	(hl), d
+	inc	hl
+	ld	(hl), a
+	inc	hl
+	ex	de, hl
+	exx
+	djnz	shifting_next
+	dec	c
+	jr	NZ, shifting_next
+shifting_done:
+	pop	iy
+	jp	done
+shifting_over:
+	; The sign is the opposite of the high byte's.
+	rla
+	sbc	a, a
+	cpl
+	jr	signed

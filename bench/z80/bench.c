@@ -1,6 +1,7 @@
 /* The Z80 benchmark's program: one frame of the blend, the torus towards the
    flat grid at step 128, by morph_table; then the same frame by a walk's
-   start, and the walk's next frame, 8 steps on. sz80 stops at each call of
+   start, the walk's next frame, 8 steps on, and the start a loop of frames
+   makes, at t 0 by step 8. sz80 stops at each call of
    bench_mark and counts the T-states between. C89. */
 #include "flat.h"
 #include "torus.h"
@@ -20,6 +21,8 @@ int main(void) {
   morph_walk_start(room, frame, torus, flat, VERTEX_TABLES_LENGTH, 128, 8);
   bench_mark();
   morph_walk_next(room, frame);
+  bench_mark();
+  morph_walk_start(room, frame, torus, flat, VERTEX_TABLES_LENGTH, 0, 8);
   bench_mark();
   return 0;
 }

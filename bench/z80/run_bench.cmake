@@ -2,7 +2,7 @@
 # T-states between the calls of bench_mark in each program: first the blend
 # that SDCC takes from morph/ (morph_z80.s), beside the floor, then the same
 # frame by a walk's start and its next frame, a step of 8 on
-# (morph_walk_z80.s), beside the walk's floor, then morph.c's portable C.
+# (morph_walk_z80.s), and the start a loop makes, at t 0 by step 8, beside the walk's floor, then morph.c's portable C.
 #   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx> -DWORK_DIR=<folder>
 #         [-DFIGURES=<file>] -P run_bench.cmake
 # With FIGURES, writes them there as figures of bench-z80 too
@@ -33,16 +33,16 @@ foreach(program IN LISTS programs)
   if(NOT mark MATCHES "^ *([0-9A-F]+) ")
     message(FATAL_ERROR "${map} does not give _bench_mark's address")
   endif()
-  file(WRITE ${WORK_DIR}/commands.txt "break 0x${CMAKE_MATCH_1}\nrun\nrun\nrun\nrun\nrun\nkill\n")
+  file(WRITE ${WORK_DIR}/commands.txt "break 0x${CMAKE_MATCH_1}\nrun\nrun\nrun\nrun\nrun\nrun\nkill\n")
   execute_process(COMMAND ${SZ80} -b ${program} INPUT_FILE ${WORK_DIR}/commands.txt
                   TIMEOUT 60 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
   string(REGEX MATCHALL "Simulated [0-9]+ ticks" runs "${log}")
   list(LENGTH runs count)
-  if(NOT status EQUAL 0 OR count LESS 4)
-    message(FATAL_ERROR "sz80 did not stop four times at bench_mark in ${program}:\n${log}")
+  if(NOT status EQUAL 0 OR count LESS 5)
+    message(FATAL_ERROR "sz80 did not stop five times at bench_mark in ${program}:\n${log}")
   endif()
   # The second run is from one mark to the next: morph_table; the third the
-  # walk's start, the fourth its next.
+  # walk's start, the fourth its next, the fifth the loop's start.
   list(GET runs 1 run)
   string(REGEX REPLACE "[^0-9]" "" ticks "${run}")
   list(GET runs 2 run)
@@ -51,6 +51,9 @@ foreach(program IN LISTS programs)
   list(GET runs 3 run)
   string(REGEX REPLACE "[^0-9]" "" walk_ticks "${run}")
   math(EXPR walk_coordinate "(${walk_ticks} + ${coordinates} / 2) / ${coordinates}")
+  list(GET runs 4 run)
+  string(REGEX REPLACE "[^0-9]" "" loop_start_ticks "${run}")
+  math(EXPR loop_start_coordinate "(${loop_start_ticks} + ${coordinates} / 2) / ${coordinates}")
   math(EXPR walk_tenths "(${walk_ticks} * 100 + 17900) / 35800")
   math(EXPR walk_ms "${walk_tenths} / 10")
   math(EXPR walk_tenth "${walk_tenths} % 10")
@@ -62,11 +65,12 @@ foreach(program IN LISTS programs)
   set(frame "a frame of ${vertices} vertices (${ticks} T-states) in ${ms}.${tenth} ms at 3.58 MHz")
   if(program MATCHES "portable")
     string(APPEND printed "z80, morph.c's portable C: ${per_coordinate} T-states a coordinate, ${frame}; "
-           "its walk ${walk_coordinate} T-states a coordinate a step, its start ${start_coordinate}\n")
+           "its walk ${walk_coordinate} T-states a coordinate a step, its start ${start_coordinate}, ${loop_start_coordinate} at t 0 by step 8\n")
     string(APPEND figures "bench-z80.portable_coordinate ${per_coordinate}\n"
            "bench-z80.portable_frame_ms ${ms}.${tenth}\n"
            "bench-z80.portable_walk_coordinate ${walk_coordinate}\n"
-           "bench-z80.portable_walk_start_coordinate ${start_coordinate}\n")
+           "bench-z80.portable_walk_start_coordinate ${start_coordinate}\n"
+           "bench-z80.portable_walk_loop_start_coordinate ${loop_start_coordinate}\n")
   else()
     # The ratio to the floor in hundredths, from the frame's own count.
     math(EXPR ratio "(${ticks} * 100 + ${floor} * ${coordinates} / 2) / (${floor} * ${coordinates})")
@@ -93,11 +97,13 @@ foreach(program IN LISTS programs)
     string(APPEND printed "z80, the walk: ${walk_coordinate} T-states a coordinate a step, a frame "
            "(${walk_ticks} T-states) in ${walk_ms}.${walk_tenth} ms at 3.58 MHz; floor ${walk_floor} "
            "T-states a coordinate (${walk_ratio_whole}.${walk_ratio_hundredths} x the floor); "
-           "its start ${start_coordinate} T-states a coordinate\n")
+           "its start ${start_coordinate} T-states a coordinate, ${loop_start_coordinate} at t 0 by "
+           "step 8\n")
     string(APPEND figures "bench-z80.walk_coordinate ${walk_coordinate}\n"
            "bench-z80.walk_frame ${walk_ticks}\nbench-z80.walk_frame_ms ${walk_ms}.${walk_tenth}\n"
            "bench-z80.walk_ratio ${walk_ratio_whole}.${walk_ratio_hundredths}\n"
-           "bench-z80.walk_start_coordinate ${start_coordinate}\n")
+           "bench-z80.walk_start_coordinate ${start_coordinate}\n"
+           "bench-z80.walk_loop_start_coordinate ${loop_start_coordinate}\n")
     if(walk_coordinate GREATER 120)
       message(FATAL_ERROR "morph_walk_z80.s takes over 120 T-states a coordinate a step")
     endif()

@@ -5,6 +5,7 @@
 #define FRAME_H
 
 #include "camera.h"
+#include "morph.h"
 #include "vertex_tables.h"
 
 /* No line leaves this box, which the native frames check: the page's clear
@@ -25,5 +26,19 @@ struct frame {
 
 /* Frame n of the loop from the tables (flat, cylinder, sphere, torus). */
 void frame_make(struct frame *f, unsigned int n, const short *const tables[]);
+
+/* frame_walk's walk, in two parts, the coordinates below FRAME_WALK_HALF and
+   the rest, each with a room of its own, as a long aligns it. */
+#define FRAME_WALK_PARTS 2
+#define FRAME_WALK_HALF (VERTEX_TABLES_LENGTH / 2)
+#define FRAME_WALK_LONGS                                                                           \
+  (MORPH_WALK_BYTES(VERTEX_TABLES_LENGTH - FRAME_WALK_HALF) / sizeof(long) + 1)
+
+/* Frame n as frame_make makes it, for frames made in the loop's order from
+   a shape held, f and rooms as the last call left them: the blend walked,
+   its first part started at the last frame that holds the shape, its
+   second at the blend's first frame, both stepped each frame after it. */
+void frame_walk(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS], unsigned int n,
+                const short *const tables[]);
 
 #endif

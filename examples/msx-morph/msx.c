@@ -37,6 +37,8 @@ static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 void main(void) {
   static struct frame current;
+  /* The walk's, with the rest of the data below the camera's tables. */
+  static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
   unsigned int n = 0;
   unsigned int ticks;
   int started = 0;
@@ -49,7 +51,7 @@ void main(void) {
 
     /* Only where a frame can draw. */
     vdp_clear(page, DRAWN_LEFT, DRAWN_TOP, DRAWN_WIDTH, DRAWN_HEIGHT);
-    frame_make(&current, n, tables);
+    frame_walk(&current, rooms, n, tables);
     vdp_wireframe(current.grid, (unsigned int)page << 8 | (1U + page));
     vdp_wait();
     vdp_show(page, (unsigned char)(1 + page), current.colour);

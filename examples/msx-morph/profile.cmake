@@ -10,7 +10,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(READ ${SYMBOLS} symbols)
 set(addresses "")
-foreach(step_function IN ITEMS clear:vdp_clear blend:morph_table view:camera_project
+foreach(step_function IN ITEMS clear:vdp_clear start:morph_walk_start
+                               blend:morph_walk_next view:camera_project
                                lines:vdp_wireframe show:vdp_show)
   string(REPLACE ":" ";" step_function ${step_function})
   list(GET step_function 0 step)
@@ -23,7 +24,7 @@ endforeach()
 vertex_tables_msx_run(${PROGRAM} ${CMAKE_CURRENT_LIST_DIR}/profile.tcl ${addresses})
 string(REGEX MATCHALL "[^\n]* ms on average[^\n]*" lines "${msx_output}")
 set(figures "")
-set(steps clear blend view lines show)
+set(steps clear start blend view lines show)
 foreach(line IN LISTS lines)
   list(POP_FRONT steps step)
   if(NOT line MATCHES ": ([0-9.]+) ms on average in [0-9]+ frames, ([0-9.]+) at most")

@@ -105,4 +105,40 @@ TEST(MsxMorphModel, EveryVertexWithinOnePixelOfTheCameraInDouble) {
   RecordProperty("worst_pixels", std::to_string(worst));
 }
 
+// The cartridge makes its frames in order by the walk: twice round, so that
+// each blend's walk is started again after the wrap, every blended
+// coordinate is morph/'s rule at the documented t, and every frame's places
+// are those of the frame made on its own.
+TEST(MsxMorphModel, FramesWalkedInOrderAreTheDocumentedBlends) {
+  static frame walked;
+  static frame alone;
+  static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
+  int misses = 0;
+  for (unsigned int k = 0; k < 2 * period; ++k) {
+    const unsigned int n = k % period;
+    const moment m = documented(n);
+    frame_walk(&walked, rooms, n, tables.data());
+    frame_make(&alone, n, tables.data());
+    const short *from = tables[static_cast<std::size_t>(m.from)];
+    const short *to = tables[static_cast<std::size_t>(m.to)];
+    for (int i = 0; m.from != m.to && i < VERTEX_TABLES_LENGTH; ++i) {
+      const int expected = blended(from[i], to[i], m.t);
+      if (walked.blend[i] != expected && ++misses <= 5) {
+        ADD_FAILURE() << "frame " << n << ", coordinate " << i << ": " << walked.blend[i] << " for "
+                      << expected;
+      }
+    }
+    for (int v = 0; v < VERTEX_TABLES_VERTICES; ++v) {
+      if ((walked.grid[v].x != alone.grid[v].x || walked.grid[v].y != alone.grid[v].y) &&
+          ++misses <= 5) {
+        ADD_FAILURE() << "frame " << n << ", vertex " << v << " placed apart from its frame alone";
+      }
+    }
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_EQ(walked.colour[channel], alone.colour[channel]) << "frame " << n;
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
 } // namespace
