@@ -11,8 +11,8 @@ void frame_project(struct frame *f, unsigned int n, const short *const *tables) 
   schedule_moment(&m, n);
   shape = tables[m.from];
   if (m.t != 0) {
-    morph_table(f->blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
-    shape = f->blend;
+    morph_table(f->room.blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
+    shape = f->room.blend;
   }
   camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m.yaw);
 }

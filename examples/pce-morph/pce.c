@@ -1,6 +1,6 @@
 /* MORPH.PCE: the loop on a PC Engine, frame after frame, each drawn into
-   the bitmap not shown and shown whole at the next vertical blank, the
-   other bitmap then cleared for the frame after it. A build may start the
+   the bitmap in RAM, copied whole into the video chip's bitmap not shown
+   once the last frame shows, and shown from the next vertical blank on. A build may start the
    loop elsewhere with -DFIRST_FRAME=n, as the tests do; one with
    -DLOOP_BLANKS counts the vertical blanks from the first frame shown to
    the same frame of the next loop, then stops and shows the count in its
@@ -14,6 +14,7 @@
 #include "vertex_tables.h"
 #undef short
 
+#include "bitmap.h"
 #include "frame.h"
 #include "schedule.h"
 #include "video.h"
@@ -22,11 +23,13 @@
 #define FIRST_FRAME 0
 #endif
 
+struct frame pce_frame;
+
 int main(void) {
   static const short *const tables[SHAPE_COUNT] = {flat, cylinder, sphere, torus};
-  /* Each bitmap's 896 tiles, after the map's 2048 words. */
-  static struct video_bitmap bitmaps[2] = {{0x0800}, {0x4000}};
-  static struct frame f;
+  /* The bitmaps' tiles after the map's 2048 words, each the other's
+     neighbour. */
+  static struct video_bitmap bitmaps[2] = {{0x0800}, {0x0810}};
   unsigned int n = FIRST_FRAME;
   int back = 1;
 #ifdef LOOP_BLANKS
@@ -36,8 +39,11 @@ int main(void) {
 
   video_start(bitmaps);
   for (;;) {
-    frame_project(&f, n, tables);
-    frame_draw(&f, &bitmaps[back], screen_line);
+    frame_project(&pce_frame, n, tables);
+    bitmap_clear();
+    bitmap_wireframe(pce_frame.grid);
+    video_wait();
+    bitmap_copy(bitmaps[back].tiles);
     video_show(back);
 #ifdef LOOP_BLANKS
     /* The 16-bit count wraps in under 20 minutes; a frame takes far less. */
@@ -50,7 +56,6 @@ int main(void) {
     }
 #endif
     back = !back;
-    video_clear(&bitmaps[back]);
     n = (n + 1) % FRAME_PERIOD;
   }
   return 0;
