@@ -6,7 +6,7 @@
         .export __STARTUP__ : absolute = 1
         .export _screen_blanks, _video_pending
         .import __MAIN_START__, __MAIN_SIZE__, __STACKSIZE__
-        .import zerobss, copydata, _main
+        .import zerobss, copydata, _main, timer_interrupt
         .importzp sp
 
 ; The interrupt controller's mask ($1402): a bit set masks IRQ2, IRQ1 (the
@@ -98,6 +98,6 @@ _screen_blanks:
         .segment "VECTORS"
         .word other_interrupt   ; IRQ2 and BRK
         .word video_interrupt   ; IRQ1
-        .word other_interrupt   ; the timer
+        .word timer_interrupt   ; the timer
         .word other_interrupt   ; NMI
         .word reset

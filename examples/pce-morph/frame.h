@@ -7,6 +7,7 @@
 #define FRAME_H
 
 #include "camera.h"
+#include "schedule.h"
 #include "vertex_tables.h"
 
 #define FRAME_WIDTH 256
@@ -35,8 +36,15 @@ struct frame {
   struct camera_point grid[VERTEX_TABLES_VERTICES];
 };
 
-/* The places of frame n's vertices, from the tables (flat, cylinder,
-   sphere, torus) and morph_table's blend of two of them. */
+/* The shape of moment m: one of the tables (flat, cylinder, sphere, torus),
+   or morph_table's blend of two of them, made in f. */
+const short *frame_blend(struct frame *f, const struct moment *m, const short *const *tables);
+
+/* The places of shape's vertices, seen by the camera at m's turn. */
+void frame_view(struct frame *f, const struct moment *m, const short *shape);
+
+/* The places of frame n's vertices: its shape by frame_blend, seen by
+   frame_view. */
 void frame_project(struct frame *f, unsigned int n, const short *const *tables);
 
 /* Draws the line from (x0, y0) to (x1, y1) on screen, the caller's. */

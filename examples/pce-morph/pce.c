@@ -1,10 +1,11 @@
 /* MORPH.PCE: the loop on a PC Engine, frame after frame, each drawn into
    the bitmap in RAM, copied whole into the video chip's bitmap not shown
-   once the last frame shows, and shown from the next vertical blank on. A build may start the
-   loop elsewhere with -DFIRST_FRAME=n, as the tests do; one with
-   -DLOOP_BLANKS counts the vertical blanks from the first frame shown to
-   the same frame of the next loop, then stops and shows the count in its
-   colours (video_report). cc65 only. */
+   once the last frame shows, and shown from the next vertical blank on. A
+   build may start the loop elsewhere with -DFIRST_FRAME=n, as the tests
+   do; one with -DLOOP_BLANKS counts the vertical blanks from the first
+   frame shown to the same frame of the next loop, then stops and shows the
+   count in its colours (video_report); one with -DPROFILE times each part
+   of those frames (profile.h). cc65 only. */
 /* The tables stay in the HuCard: 8.5 KiB would not fit the RAM. */
 #define short const short
 #include "cylinder.h"
@@ -18,6 +19,13 @@
 #include "frame.h"
 #include "schedule.h"
 #include "video.h"
+
+#ifdef PROFILE
+#include "profile.h"
+#define MARK(part) profile_mark(part)
+#else
+#define MARK(part)
+#endif
 
 #ifndef FIRST_FRAME
 #define FIRST_FRAME 0
@@ -39,12 +47,31 @@ int main(void) {
 
   video_start(bitmaps);
   for (;;) {
-    frame_project(&pce_frame, n, tables);
+    struct moment m;
+    const short *shape;
+
+    /* frame_project's steps, apart for the profile. */
+    schedule_moment(&m, n);
+    shape = frame_blend(&pce_frame, &m, tables);
+    MARK(PROFILE_BLEND);
+    frame_view(&pce_frame, &m, shape);
+    MARK(PROFILE_CAMERA);
     bitmap_clear();
+    MARK(PROFILE_CLEAR);
     bitmap_wireframe(pce_frame.grid);
+    MARK(PROFILE_LINES);
     video_wait();
+    MARK(PROFILE_WAIT);
     bitmap_copy(bitmaps[back].tiles);
     video_show(back);
+    MARK(PROFILE_COPY);
+#ifdef PROFILE
+    if (n == FIRST_FRAME) {
+      profile_start();
+    } else if (n == FIRST_FRAME + LOOP_FRAMES) {
+      profile_report();
+    }
+#endif
 #ifdef LOOP_BLANKS
     /* The 16-bit count wraps in under 20 minutes; a frame takes far less. */
     if (n != FIRST_FRAME) {
