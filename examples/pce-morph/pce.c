@@ -5,7 +5,8 @@
    do; one with -DLOOP_BLANKS counts the vertical blanks from the first
    frame shown to the same frame of the next loop, then stops and shows the
    count in its colours (video_report); one with -DPROFILE times each part
-   of those frames (profile.h). cc65 only. */
+   of those frames (profile.h); one with -DCOPY_IN_VIEW makes each copy
+   while the screen shows the box, for a test. cc65 only. */
 /* The tables stay in the HuCard: 8.5 KiB would not fit the RAM. */
 #define short const short
 #include "cylinder.h"
@@ -20,12 +21,31 @@
 #include "schedule.h"
 #include "video.h"
 
-#ifdef PROFILE
 #include "profile.h"
+
+#ifdef PROFILE
 #define MARK(part) profile_mark(part)
 #else
 #define MARK(part)
 #endif
+
+/* The bitmap into video memory. A build with -DCOPY_IN_VIEW, for a test,
+   makes each copy while the screen shows the box: 50 of the timer's steps
+   of 1024 cycles after a vertical blank's interrupt, the blank's 39 rows of
+   455 cycles and the screen's first 40 are past, and the copy's 27 steps
+   end before its row 200. */
+static void copy(unsigned int tiles) {
+#ifdef COPY_IN_VIEW
+  unsigned int blanks = screen_blanks();
+
+  while (screen_blanks() == blanks) {
+  }
+  timer_start();
+  while (timer_ticks() < 50) {
+  }
+#endif
+  bitmap_copy(tiles);
+}
 
 #ifndef FIRST_FRAME
 #define FIRST_FRAME 0
@@ -62,7 +82,7 @@ int main(void) {
     MARK(PROFILE_LINES);
     video_wait();
     MARK(PROFILE_WAIT);
-    bitmap_copy(bitmaps[back].tiles);
+    copy(bitmaps[back].tiles);
     video_show(back);
     MARK(PROFILE_COPY);
 #ifdef PROFILE

@@ -20,9 +20,12 @@ ticks:  .res 4
 
         .code
 
-; void timer_start(void)
+; void timer_start(void): the count from 127 again, as the timer's start
+; loads it, and no turn waiting.
 _timer_start:
         sei
+        stz TIMER_CTRL
+        sta IRQ_STATUS
         stz turns
         stz turns+1
         stz turns+2
