@@ -60,10 +60,14 @@ int main(int argc, char **argv) {
               LOOP_FRAMES, a_frame);
   if (argc == 6) {
     std::ofstream figures(argv[5]);
-    figures << "pce-morph-speed.blanks " << count << "\n";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", a_frame);
-    figures << "pce-morph-speed.blanks_a_frame " << text << "\n";
+    figures << "pce-morph-speed.blanks " << count << "\n"
+            << "pce-morph-speed.blanks_a_frame " << text << "\n";
+    if (!figures.flush()) {
+      std::cerr << argv[5] << ": cannot be written\n";
+      return 1;
+    }
   }
   return 0;
 }

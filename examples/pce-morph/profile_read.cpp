@@ -90,5 +90,9 @@ int main(int argc, char **argv) {
   }
   std::printf("  the whole frame: %ld cycles, %.1f ms\n", all, all / cycles_a_ms);
   figures << "pce-morph-profile.frame " << all << "\n";
+  if (argc == 6 && !figures.flush()) {
+    std::cerr << argv[5] << ": cannot be written\n";
+    return 1;
+  }
   return 0;
 }
