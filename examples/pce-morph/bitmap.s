@@ -21,6 +21,8 @@ bitmap       = _pce_frame
 GRID_COLUMNS = 21
 GRID_ROWS    = 17
 
+; The zero page's own address, which an absolute address must name.
+ZERO_PAGE  = $2000
 VDC_SELECT = $0000
 VDC_LOW    = $0002
 VDC_HIGH   = $0003
@@ -28,8 +30,9 @@ MAWR = 0
 VRW  = 2
 
         .segment "ZEROPAGE"
-; The line's ends, its longer and shorter sides, its error and steps left;
-; its pixel is the byte at (row),y and the bit mask.
+; The line's ends, its longer and shorter sides, its error and pixels left;
+; its pixel is in the byte at (row),y, its bit the place of the routine's
+; copy.
 x0:     .res 1
 y0:     .res 1
 x1:     .res 1
@@ -38,8 +41,8 @@ along:  .res 1
 across: .res 1
 error:  .res 1
 count:  .res 1
-mask:   .res 1
 row:    .res 2
+entry:  .res 2
 ; The walk over the grid: the first vertex of the chain, the link's first
 ; vertex, the step to its second in bytes, and what is left.
 chain:  .res 2
@@ -160,19 +163,15 @@ draw_chain:
 :       rts
 
 ; The line from (x0, y0) to (x1, y1) by the line rule of wireframe/line.h,
-; step for step as line.c's: the pixel and the steps set up, then the
-; routine of its octant, x the longer side or y, each way.
+; step for step as line.c's: the pixel's byte and the steps set up, then
+; the routine of its octant, x the longer side or y, each way, entered at
+; the copy of its pixel's bit.
 draw_line:
         ldx y0
         lda row_lo - DRAWN_TOP,x
         sta row
         lda row_hi - DRAWN_TOP,x
         sta row+1
-        lda x0
-        and #7
-        tay
-        lda bits,y
-        sta mask
         ldy #0                  ; the octant: 4 where x falls, 2 y, 1 steep
         lda x1
         sec
@@ -204,37 +203,34 @@ draw_line:
         inc count
         bra @start
 @flat:  sta across
-@start: lda count
+@start: lda x0                  ; the entry: octant * 8 + the bit's place
+        and #7
+        sta error
+        lda count
+        asl
+        asl
+        asl
+        ora error
         asl
         tax
-        lda along
+        lda along               ; the pixels, the first among them
+        inc a
         sta count
+        lda along
         lsr
         sta error
+        lda entries,x
+        sta entry
+        lda entries+1,x
+        sta entry+1
         lda x0
         lsr
         lsr
         lsr
         tay
-        jmp (octants,x)
+        ldx y0                  ; the row's, from here on
+        jmp (ZERO_PAGE + entry)
 
-; An x step: the mask along the byte, on to the next byte past its end.
-.macro right
-        .local done
-        lsr mask
-        bcc done
-        ror mask
-        iny
-done:
-.endmacro
-.macro left
-        .local done
-        asl mask
-        bcc done
-        rol mask
-        dey
-done:
-.endmacro
 ; A y step: the row's address from the table.
 .macro row_step step
         step
@@ -244,56 +240,90 @@ done:
         sta row+1
 .endmacro
 
-; An octant's routine: its steps along each pixel and across where the
-; error passes below 0, the pixel marked after each.
-.macro octant along_step, across_step
-        .local step, straight, plot, done
-        ldx y0
-        lda (row),y
-        ora mask
-        sta (row),y
-        lda count
-        beq done
-step:   along_step
+; The error's step: the carry clear where the error passes below 0, its
+; sum left in A to be kept.
+.macro error_step
         lda error
         sec
         sbc across
-        bcs straight
-        adc along
-        sta error
-        across_step
-        bra plot
-straight:
-        sta error
-plot:   lda (row),y
-        ora mask
+.endmacro
+
+; An octant's routine, 8 copies, one for each bit place p of the pixel in
+; its byte, p from the left: each marks its pixel, then steps and goes on
+; in the copy of the next pixel's place. name<p> is the copy of place p;
+; x_step is 1 or -1, y_step inx or dex; steep where y is the longer side.
+.macro octant name, steep, x_step, y_step
+        .repeat 8, k
+        .if x_step > 0
+        p .set k
+        .else
+        p .set 7 - k
+        .endif
+.ident(.sprintf("%s%d", name, p)):
+        lda (row),y
+        ora #($80 >> p)
         sta (row),y
         dec count
-        bne step
-done:   rts
+        beq @done
+        .if steep
+        row_step y_step
+        error_step
+        bcc @across
+        sta error
+        bra .ident(.sprintf("%s%d", name, p))
+@done:  rts
+@across:
+        adc along
+        sta error
+        .else
+        error_step
+        bcs @straight
+        adc along
+        sta error
+        row_step y_step
+        bra @next
+@done:  rts
+@straight:
+        sta error
+@next:
+        .endif
+        .if x_step > 0 && p = 7
+        iny
+        .elseif x_step < 0 && p = 0
+        dey
+        .endif
+        .if k = 7
+        jmp .ident(.sprintf("%s%d", name, 7 - p))
+        .endif
+        .endrep
 .endmacro
 
-.macro down
-        row_step inx
-.endmacro
-.macro up
-        row_step dex
-.endmacro
+        octant "right_down", 0, 1, inx
+        octant "down_right", 1, 1, inx
+        octant "right_up", 0, 1, dex
+        octant "up_right", 1, 1, dex
+        octant "left_down", 0, -1, inx
+        octant "down_left", 1, -1, inx
+        octant "left_up", 0, -1, dex
+        octant "up_left", 1, -1, dex
 
-right_down:   octant right, down
-down_right:   octant down, right
-right_up:     octant right, up
-up_right:     octant up, right
-left_down:    octant left, down
-down_left:    octant down, left
-left_up:      octant left, up
-up_left:      octant up, left
+; Each octant's copies by place, in the order of draw_line's octants.
+.macro entries_of name
+        .repeat 8, place
+        .word .ident(.sprintf("%s%d", name, place))
+        .endrep
+.endmacro
 
         .rodata
-octants:
-        .word right_down, down_right, right_up, up_right
-        .word left_down, down_left, left_up, up_left
-bits:   .byte $80, $40, $20, $10, $08, $04, $02, $01
+entries:
+        entries_of "right_down"
+        entries_of "down_right"
+        entries_of "right_up"
+        entries_of "up_right"
+        entries_of "left_down"
+        entries_of "down_left"
+        entries_of "left_up"
+        entries_of "up_left"
 ; Row y's address, less the box's left byte column, from the box's top.
 row_lo:
         .repeat DRAWN_HEIGHT, i
