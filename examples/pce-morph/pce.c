@@ -18,10 +18,9 @@
 
 #include "bitmap.h"
 #include "frame.h"
+#include "profile.h"
 #include "schedule.h"
 #include "video.h"
-
-#include "profile.h"
 
 #ifdef PROFILE
 #define MARK(part) profile_mark(part)

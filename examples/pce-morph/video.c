@@ -38,7 +38,7 @@
 #define TILE_WORDS 16
 #define TILE_STEP 32
 #define BITMAPS_PAGES (BOX_COLUMNS * BOX_ROWS * TILE_STEP / 128)
-/* A tile of nothing for the map's rows below the bitmaps. */
+/* A tile of nothing for the map's cells outside the box. */
 #define BLANK_TILES 0x7800
 
 /* The colour encoder: its control byte (the 5.37 MHz dot clock), and the
