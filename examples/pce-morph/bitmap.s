@@ -127,14 +127,23 @@ _bitmap_wireframe:
         rts
 
 ; A links from the vertex at chain on, link bytes apart; chain left at the
-; vertex after the last one reached.
+; vertex after the last one reached. A link after the first starts where
+; the last ended, its row's address as that line left it.
 draw_chain:
         sta links
-@link:  ldy #0
+        lda (chain)
+        sta x1
+        ldy #1
         lda (chain),y
+        sta y1
+        ldx y1
+        lda row_lo - DRAWN_TOP,x
+        sta row
+        lda row_hi - DRAWN_TOP,x
+        sta row+1
+@link:  lda x1
         sta x0
-        iny
-        lda (chain),y
+        lda y1
         sta y0
         ldy link
         lda (chain),y
@@ -163,15 +172,10 @@ draw_chain:
 :       rts
 
 ; The line from (x0, y0) to (x1, y1) by the line rule of wireframe/line.h,
-; step for step as line.c's: the pixel's byte and the steps set up, then
-; the routine of its octant, x the longer side or y, each way, entered at
-; the copy of its pixel's bit.
+; step for step as line.c's, row y0's address given: the steps set up,
+; then the routine of its octant, x the longer side or y, each way, entered
+; at the copy of its pixel's bit.
 draw_line:
-        ldx y0
-        lda row_lo - DRAWN_TOP,x
-        sta row
-        lda row_hi - DRAWN_TOP,x
-        sta row+1
         ldy #0                  ; the octant: 4 where x falls, 2 y, 1 steep
         lda x1
         sec
