@@ -4,9 +4,9 @@
 ; chip's interrupt counts the vertical blanks.
         .setcpu "HuC6280"
         .export __STARTUP__ : absolute = 1
-        .export _screen_blanks
+        .export _screen_blanks, _video_pending
         .import __MAIN_START__, __MAIN_SIZE__, __STACKSIZE__
-        .import zerobss, copydata, _main
+        .import zerobss, copydata, _main, timer_interrupt
         .importzp sp
 
 ; The interrupt controller's mask ($1402): a bit set masks IRQ2, IRQ1 (the
@@ -14,12 +14,20 @@
 IRQ_MASK   = $1402
 TIMER_CTRL = $0C01
 VDC_STATUS = $0000
+VDC_HIGH   = $0003
 ; The status bit of a vertical blank.
 VDC_VBLANK = $20
+; The registers: the data, and the scroll across.
+VRW      = 2
+SCROLL_X = 7
 
         .segment "BSS"
 blank_count:
         .res 2
+; The half of the map to show at the next vertical blank (video.h), bit 7
+; set for none.
+_video_pending:
+        .res 1
 
         .segment "STARTUP"
 reset:
@@ -53,17 +61,28 @@ reset:
         jsr _main
 stop:   bra stop
 
-; The video chip's interrupt; reading its status ends it. The register
-; select is left alone: the main program's port sequences go on unbroken.
+; The video chip's interrupt; reading its status ends it. At a vertical
+; blank, the half asked for is shown by the scroll; the data port is then
+; selected again with its low byte 0, as the main program keeps it between
+; the port sequences it makes with the interrupt masked.
 video_interrupt:
         pha
         lda a:VDC_STATUS
         and #VDC_VBLANK
-        beq :+
+        beq @done
         inc blank_count
         bne :+
         inc blank_count+1
-:       pla
+:       lda _video_pending
+        bmi @done
+        st0 #SCROLL_X
+        st1 #0
+        sta a:VDC_HIGH          ; 256 pixels a half
+        st0 #VRW
+        st1 #0
+        lda #$FF
+        sta _video_pending
+@done:  pla
 other_interrupt:
         rti
 
@@ -79,6 +98,6 @@ _screen_blanks:
         .segment "VECTORS"
         .word other_interrupt   ; IRQ2 and BRK
         .word video_interrupt   ; IRQ1
-        .word other_interrupt   ; the timer
+        .word timer_interrupt   ; the timer
         .word other_interrupt   ; NMI
         .word reset

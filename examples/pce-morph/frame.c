@@ -2,19 +2,24 @@
 
 #include "edges.h"
 #include "morph.h"
-#include "schedule.h"
+
+const short *frame_blend(struct frame *f, const struct moment *m, const short *const *tables) {
+  if (m->t == 0) {
+    return tables[m->from];
+  }
+  morph_table(f->room.blend, tables[m->from], tables[m->to], VERTEX_TABLES_LENGTH, m->t);
+  return f->room.blend;
+}
+
+void frame_view(struct frame *f, const struct moment *m, const short *shape) {
+  camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m->yaw);
+}
 
 void frame_project(struct frame *f, unsigned int n, const short *const *tables) {
   struct moment m;
-  const short *shape;
 
   schedule_moment(&m, n);
-  shape = tables[m.from];
-  if (m.t != 0) {
-    morph_table(f->blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
-    shape = f->blend;
-  }
-  camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m.yaw);
+  frame_view(f, &m, frame_blend(f, &m, tables));
 }
 
 void frame_draw(const struct frame *f, void *screen, frame_line line) {

@@ -1,6 +1,6 @@
 // MORPH.PCE's frames as mednafen recorded them against the same frames drawn
 // natively by examples/pce-morph's portable files and wireframe/line.c's
-// line rule: the loop's frames from
+// line rule, every pixel in the box frame.h gives: the loop's frames from
 // first on, each shown whole, in order, one after another, every pixel lit
 // where and only where the native frame's are.
 //
@@ -41,8 +41,9 @@ using picture = std::vector<unsigned char>;
 
 void plot(void *screen, int x, int y) {
   auto &p = *static_cast<picture *>(screen);
-  if (x < 0 || x >= FRAME_WIDTH || y < 0 || y >= FRAME_HEIGHT) {
-    std::cerr << "a pixel off the screen at " << x << ", " << y << "\n";
+  if (x < DRAWN_LEFT || x >= DRAWN_LEFT + DRAWN_WIDTH || y < DRAWN_TOP ||
+      y >= DRAWN_TOP + DRAWN_HEIGHT) {
+    std::cerr << "a pixel outside the box the HuCard draws at " << x << ", " << y << "\n";
     std::exit(1);
   }
   p[static_cast<std::size_t>(y * FRAME_WIDTH + x)] = 1;
