@@ -13,18 +13,19 @@
 ;                       int count, unsigned int yaw);
 ; Preprocessed as C: -DCAMERA_Z80_BETWEEN=<routine> calls the routine once
 ; a vertex (see the vertex loop).
+#include CAMERA_SCREEN
 	.module	camera_z80
 	.globl	_camera_project
 	.globl	_camera_sine
 	.globl	_camera_tilt_sine
 	.globl	_camera_across
 	.globl	_camera_squares
-	.globl	_camera_centre
 
 ; The turn's tables in RAM, each on a page: for the raw high bytes hx and
 ; hz of x and z (0, 1, 0xFE or 0xFF), at (4 hx + hz) & 0xFF, the low and
-; the high bytes of hx cos + hz sin, then those of hz cos - hx sin + 32,
-; the 32 of the turned z's rounding to units; then floor(j cos / 256) at j,
+; the high bytes of hx cos + hz sin + 32, then those of hz cos - hx sin +
+; 32, the 32 of the rounding to units of the offset across and of the
+; turned z; then floor(j cos / 256) at j,
 ; its low bytes and its high ones, and floor(j sin / 256) the same. Each of the ROM's tables starts on a page that is a multiple of 8,
 ; its low bytes on 4 pages and its high ones 4 on, the tilt's cosine 8
 ; pages above its sine and the scales down 8 above those across (camera.h).
@@ -146,31 +147,37 @@ narrow:
 done:
 	.endm
 
-; a = centre op the pixels of the offset hl, in 64ths of a unit, at the
-; scale de: op is add for a place across, sub for one down; the negative
-; offset's magnitude rounded the same way, its pixels taken the other way.
-	.macro	perspective op other offset ?negative ?placed
+; a = centre + the pixels of the offset hl, in 64ths of a unit, at the
+; scale de, for a place across, or centre - the pixels where down is 1.
+; The offset comes with raised of the magnitude's 32 in it: where it is, the offsets from -32 to -1 go
+; the positive way, as 0 or 1 unit, 0 pixels either way at scales below
+; 512.
+	.macro	perspective centre down raised ?minus ?placed
 	bit	7, h
-	jp	nz, negative
-	ld	bc, #32
+	jp	nz, minus
+	.if	raised - 32
+	ld	bc, #32 - raised
 	add	hl, bc
+	.endif
 	pixels
-	ld	b, a
-	ld	a, (_camera_centre + offset)
-	op	b
+	.if	down
+	neg
+	.endif
+	add	a, #centre
 	jp	placed
-negative:
-	; 32 - hl, the magnitude plus 32.
-	ld	a, #32
+minus:
+	; 32 + raised - hl, the magnitude plus 32.
+	ld	a, #32 + raised
 	sub	l
 	ld	l, a
 	sbc	a, a
 	sub	h
 	ld	h, a
 	pixels
-	ld	b, a
-	ld	a, (_camera_centre + offset)
-	other	b
+	.if	1 - down
+	neg
+	.endif
+	add	a, #centre
 placed:
 	.endm
 
@@ -217,13 +224,18 @@ _camera_project:
 	ld	b, a
 	inc	b
 	exx
+	jr	first
 vertex:
+	exx
+	ld	bc, #6
+	add	ix, bc
+first:
 	; Nothing but the shadow set, ix and iy lives here: the routine may
 	; change af, bc, de and hl, and keeps the shadow set, ix and iy.
 #ifdef CAMERA_Z80_BETWEEN
 	call	CAMERA_Z80_BETWEEN
 #endif
-	; The turn: de = x cos + z sin, bc = z cos - x sin + 32, each from its
+	; The turn: de = x cos + z sin + 32, bc = z cos - x sin + 32, each from its
 	; correction for the high bytes and the products of the low ones.
 	ld	a, 1 (ix)
 	add	a, a
@@ -328,30 +340,22 @@ vertex:
 	push	de
 	ld	d, b
 	ld	e, c
-	perspective sub add 1
+	perspective CAMERA_CENTRE_Y 1 0
 	; The place down in a' while the one across is made.
 	ex	af, af'
 	pop	de
 	pop	hl
-	perspective add sub 0
+	perspective CAMERA_CENTRE_X 0 32
 	exx
 	ld	(de), a
 	inc	de
 	ex	af, af'
 	ld	(de), a
 	inc	de
-	exx
-	ld	bc, #6
-	add	ix, bc
-	exx
-	djnz	next
+	dec	b
+	jp	nz, vertex
 	dec	c
-	jr	z, finished
-next:
-	exx
-	jp	vertex
-finished:
-	exx
+	jp	nz, vertex
 done:
 	pop	iy
 	pop	ix
@@ -436,8 +440,8 @@ multiples:
 	ld	(hl), d
 	ret
 
-; For each of the 16 pairs of high bytes hx and hz: hx cos + hz sin and
-; hz cos - hx sin + 32, at (4 hx + hz) & 0xFF of the corrections' pages.
+; For each of the 16 pairs of high bytes hx and hz: hx cos + hz sin + 32
+; and hz cos - hx sin + 32, at (4 hx + hz) & 0xFF of the corrections' pages.
 corrections:
 	push	ix
 	push	iy
@@ -464,13 +468,19 @@ corrections:
 	add	a, 16 (iy)
 	ld	l, a
 	ld	h, #CORRECTIONS
-	; hx cos + hz sin
+	; hx cos + hz sin + 32, the 32 of the magnitude's rounding
 	ld	a, 0 (ix)
 	add	a, 8 (iy)
-	ld	(hl), a
-	inc	h
+	ld	e, a
 	ld	a, 1 (ix)
 	adc	a, 9 (iy)
+	ld	d, a
+	ld	a, e
+	add	a, #32
+	ld	(hl), a
+	inc	h
+	ld	a, d
+	adc	a, #0
 	ld	(hl), a
 	inc	h
 	; hz cos - hx sin + 32
