@@ -11,9 +11,14 @@
 ; stack (__sdcccall(0)):
 ;   void camera_project(struct camera_point *out, const short *coordinates,
 ;                       int count, unsigned int yaw);
-; Preprocessed as C: -DCAMERA_Z80_BETWEEN=<routine> calls the routine once
-; a vertex (see the vertex loop).
+; Preprocessed as C first (sdcpp -P), for the screen's centre from its
+; header, found as camera.h finds it, and -DCAMERA_Z80_BETWEEN=<routine>,
+; which calls the routine once a vertex (see the vertex loop).
+#ifdef CAMERA_SCREEN
 #include CAMERA_SCREEN
+#else
+#include "camera_screen.h"
+#endif
 	.module	camera_z80
 	.globl	_camera_project
 	.globl	_camera_sine
