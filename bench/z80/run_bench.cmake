@@ -3,7 +3,8 @@
 # that SDCC takes from morph/ (morph_z80.s), beside the floor, then the same
 # frame by a walk's start and its next frame, a step of 8 on
 # (morph_walk_z80.s), and the start a loop makes, at t 0 by step 8, beside the walk's floor, then morph.c's portable C.
-#   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx> -DWORK_DIR=<folder>
+#   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx>
+#         -DCAMERA_PROGRAMS=<camera.ihx>;<camera_portable.ihx> -DWORK_DIR=<folder>
 #         [-DFIGURES=<file>] -P run_bench.cmake
 # With FIGURES, writes them there as figures of bench-z80 too
 # (cmake/modules/figures.cmake).
@@ -14,20 +15,26 @@
 # 210. The walk's floor, 112 T-states a coordinate, is its record's four bytes
 # and out's two read, three of them written, the pointers stepped and the
 # branch back (the same section); morph_walk_z80.s is to take no more than 120.
+# The camera's floor, 831 T-states a vertex, is its 38 bytes read, their
+# addresses, the sums, shifts and roundings of its numbers, the places
+# written and the loop, and its turn's tables shared among the 357 vertices
+# (the same document, "The camera"); camera_z80.s is to take no more than
+# 1500. With CAMERA_PROGRAMS, camera_project's T-states between the marks of
+# each program, a vertex.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/print_figures.cmake)
 set(coordinates 1071)
 set(vertices 357)
 set(floor 144)
 set(walk_floor 112)
-set(camera_floor 999)
+set(camera_floor 831)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(programs ${PROGRAMS})
 set(printed "")
-set(figures "bench-z80.floor ${floor}\nbench-z80.walk_floor ${walk_floor}\n"
-            "bench-z80.camera_floor ${camera_floor}\n")
+set(figures "bench-z80.floor ${floor}\nbench-z80.walk_floor ${walk_floor}\n")
+string(APPEND figures "bench-z80.camera_floor ${camera_floor}\n")
 foreach(program IN LISTS programs)
   # bench_mark's address, from the linker's map beside the program.
   string(REGEX REPLACE "[.]ihx$" ".map" map ${program})
@@ -151,6 +158,9 @@ foreach(program IN LISTS camera_programs)
     string(APPEND figures "bench-z80.camera_vertex ${per_vertex}\nbench-z80.camera_frame ${ticks}\n"
            "bench-z80.camera_ms ${ms}.${tenth}\n"
            "bench-z80.camera_ratio ${ratio_whole}.${ratio_hundredths}\n")
+    if(per_vertex GREATER 1500)
+      message(FATAL_ERROR "camera_z80.s takes over 1500 T-states a vertex")
+    endif()
   endif()
 endforeach()
 vertex_tables_print_figures("${printed}" "${figures}")
