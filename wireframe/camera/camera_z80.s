@@ -30,10 +30,11 @@
 ; hz of x and z (0, 1, 0xFE or 0xFF), at (4 hx + hz) & 0xFF, the low and
 ; the high bytes of hx cos + hz sin + 32, then those of hz cos - hx sin +
 ; 32, the 32 of the rounding to units of the offset across and of the
-; turned z; then floor(j cos / 256) at j,
-; its low bytes and its high ones, and floor(j sin / 256) the same. Each of the ROM's tables starts on a page that is a multiple of 8,
-; its low bytes on 4 pages and its high ones 4 on, the tilt's cosine 8
-; pages above its sine and the scales down 8 above those across (camera.h).
+; turned z; then floor(j cos / 256) at j, its low bytes and its high ones,
+; and floor(j sin / 256) the same. Each of the ROM's tables starts on a
+; page that is a multiple of 8, its low bytes on 4 pages and its high ones
+; 4 on, the tilt's cosine 8 pages above its sine and the scales down 8
+; above those across (camera.h).
 CORRECTIONS = 0xE0
 TURN_COSINE = 0xE4
 TURN_SINE = 0xE6
@@ -53,53 +54,58 @@ _camera_z80_tables == CORRECTIONS * 256
 	rla
 	.endm
 
-; a = the pixels of the magnitude hl + 32, in 64ths of a unit, at the scale
-; de: m, the magnitude in units, is 256 mh + ml and the scale 256 d + e,
-; and floor(m de / 256) is floor(ml e / 256) + 256 mh d + mh e + d ml, so
-; that (m de + 512) / 1024 is that plus 2, over 4. Where mh and d are 0,
-; as for most vertices, the first term alone.
-	.macro	pixels ?narrow ?difference ?squared ?wide ?no_mh ?no_d ?done
+; a = floor(c e / 256), by quarter squares: floor((c + e)^2 / 4) -
+; floor((c - e)^2 / 4), the squares' low bytes on two pages and their high
+; ones two on.
+	.macro	high_product ?squared
+	ld	a, c
+	sub	e
+	jr	nc, squared
+	neg
+squared:
+	ld	l, a
+	ld	h, #>_camera_squares
+	ld	a, c
+	add	a, e
+	ld	e, a
+	ld	a, #>_camera_squares
+	adc	a, #0
+	ld	d, a
+	ld	a, (de)
+	sub	(hl)
+	inc	d
+	inc	d
+	inc	h
+	inc	h
+	ld	a, (de)
+	sbc	a, (hl)
+	.endm
+
+; The magnitude hl + 32, in 64ths of a unit, in units: ml in c and h, mh
+; in the carry; to wide where mh or d, the scale's high bit, is 1.
+	.macro	magnitude wide
 	add	hl, hl
 	add	hl, hl
 	ld	c, h
 	jr	c, wide
 	bit	0, d
 	jr	nz, wide
-	; The high byte of ml e = floor((ml + e)^2 / 4) - floor((ml - e)^2 / 4):
-	; the squares' low bytes on two pages, their high ones two on.
-	ld	a, c
-	add	a, e
-	ld	l, a
-	ld	a, #>_camera_squares
-	adc	a, #0
-	ld	h, a
-	ld	a, c
-	sub	e
-	jr	nc, squared
-	neg
-squared:
-	ld	e, a
-	ld	d, #>_camera_squares
-	ld	a, (de)
-	ld	b, a
-	ld	a, (hl)
-	sub	b
-	inc	h
-	inc	h
-	inc	d
-	inc	d
-	ld	a, (de)
-	ld	b, a
-	ld	a, (hl)
-	sbc	a, b
+	.endm
+
+; a = the pixels of the magnitude m = 256 mh + ml at the scale de = 256 d +
+; e: floor(m de / 256) is floor(ml e / 256) + 256 mh d + mh e + d ml, so
+; that (m de + 512) / 1024 is that plus 2, over 4. Where mh and d are 0,
+; as for most vertices, the first term alone; then on at back.
+	.macro	narrow_pixels
+	high_product
 	; (a + 2) / 4, its ninth bit through the carry.
 	add	a, #2
 	rra
 	rra
 	and	#0x7F
-	jr	done
-wide:
-	; hl = 2 + mh de + d ml, then the high byte of ml e added.
+	.endm
+
+	.macro	wide_pixels back ?no_mh ?no_d ?narrow
 	ld	hl, #2
 	jr	nc, no_mh
 	add	hl, de
@@ -113,63 +119,44 @@ no_mh:
 	inc	h
 no_d:
 	push	hl
-	ld	a, c
-	add	a, e
-	ld	l, a
-	ld	a, #>_camera_squares
-	adc	a, #0
-	ld	h, a
-	ld	a, c
-	sub	e
-	jr	nc, difference
-	neg
-difference:
-	ld	e, a
-	ld	d, #>_camera_squares
-	ld	a, (de)
-	ld	b, a
-	ld	a, (hl)
-	sub	b
-	inc	h
-	inc	h
-	inc	d
-	inc	d
-	ld	a, (de)
-	ld	b, a
-	ld	a, (hl)
-	sbc	a, b
+	high_product
 	pop	hl
 	add	a, l
-	ld	l, a
 	jr	nc, narrow
 	inc	h
 narrow:
 	srl	h
-	rr	l
+	rra
 	srl	h
-	rr	l
-	ld	a, l
-done:
+	rra
+	jp	back
 	.endm
 
 ; a = centre + the pixels of the offset hl, in 64ths of a unit, at the
 ; scale de, for a place across, or centre - the pixels where down is 1.
-; The offset comes with raised of the magnitude's 32 in it: where it is, the offsets from -32 to -1 go
-; the positive way, as 0 or 1 unit, 0 pixels either way at scales below
-; 512.
-	.macro	perspective centre down raised ?minus ?placed
+; The offset comes with raised of the magnitude's 32 in it: where it is,
+; the offsets from -32 to -1 go the positive way, as 0 or 1 unit, 0 pixels
+; either way at scales below 512. The rarer products of 9 bits sit between
+; the two signs' paths.
+	.macro	perspective centre down raised ?minus ?placed ?positive ?negative ?wide_positive ?wide_negative
 	bit	7, h
 	jp	nz, minus
 	.if	raised - 32
 	ld	bc, #32 - raised
 	add	hl, bc
 	.endif
-	pixels
+	magnitude wide_positive
+	narrow_pixels
+positive:
 	.if	down
 	neg
 	.endif
 	add	a, #centre
 	jp	placed
+wide_positive:
+	wide_pixels positive
+wide_negative:
+	wide_pixels negative
 minus:
 	; 32 + raised - hl, the magnitude plus 32.
 	ld	a, #32 + raised
@@ -178,7 +165,9 @@ minus:
 	sbc	a, a
 	sub	h
 	ld	h, a
-	pixels
+	magnitude wide_negative
+	narrow_pixels
+negative:
 	.if	1 - down
 	neg
 	.endif
@@ -240,8 +229,8 @@ first:
 #ifdef CAMERA_Z80_BETWEEN
 	call	CAMERA_Z80_BETWEEN
 #endif
-	; The turn: de = x cos + z sin + 32, bc = z cos - x sin + 32, each from its
-	; correction for the high bytes and the products of the low ones.
+	; The turn: de = x cos + z sin + 32, bc = z cos - x sin + 32, each from
+	; its correction for the high bytes and the products of the low ones.
 	ld	a, 1 (ix)
 	add	a, a
 	add	a, a
