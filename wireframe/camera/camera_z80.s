@@ -178,11 +178,10 @@ placed:
 	.area	_CODE
 _camera_project:
 	push	ix
-	push	iy
 	ld	ix, #0
 	add	ix, sp
-	ld	l, 12 (ix)
-	ld	h, 13 (ix)
+	ld	l, 10 (ix)
+	ld	h, 11 (ix)
 	push	hl
 	ld	d, #TURN_SINE
 	call	fill_turn
@@ -199,12 +198,12 @@ _camera_project:
 	call	corrections
 	; The places' pointer in de' and the count in b' and c', from the
 	; shadow set; the coordinates' pointer in ix.
-	ld	e, 6 (ix)
-	ld	d, 7 (ix)
-	ld	c, 10 (ix)
-	ld	b, 11 (ix)
-	ld	l, 8 (ix)
-	ld	h, 9 (ix)
+	ld	e, 4 (ix)
+	ld	d, 5 (ix)
+	ld	c, 8 (ix)
+	ld	b, 9 (ix)
+	ld	l, 6 (ix)
+	ld	h, 7 (ix)
 	push	hl
 	pop	ix
 	ld	a, b
@@ -351,7 +350,6 @@ first:
 	dec	c
 	jp	nz, vertex
 done:
-	pop	iy
 	pop	ix
 	ret
 
@@ -435,78 +433,71 @@ multiples:
 	ret
 
 ; For each of the 16 pairs of high bytes hx and hz: hx cos + hz sin + 32
-; and hz cos - hx sin + 32, at (4 hx + hz) & 0xFF of the corrections' pages.
+; and hz cos - hx sin + 32, at (4 hx + hz) & 0xFF of the corrections' pages,
+; a row of four for each hx.
+	.macro	across_row k high
+	ld	hl, (multiples_cosine + 2 * k)
+	ld	bc, #32
+	add	hl, bc
+	ld	b, h
+	ld	c, l
+	ld	e, #4 * high
+	ld	d, #CORRECTIONS
+	ld	hl, #multiples_sine
+	call	correction_row
+	.endm
+
+	.macro	forward_row k high
+	ld	hl, #32
+	ld	bc, (multiples_sine + 2 * k)
+	or	a
+	sbc	hl, bc
+	ld	b, h
+	ld	c, l
+	ld	e, #4 * high
+	ld	d, #CORRECTIONS + 2
+	ld	hl, #multiples_cosine
+	call	correction_row
+	.endm
+
 corrections:
-	push	ix
-	push	iy
-	ld	hl, #raw_highs
-	ld	(hl), #0
+	across_row 0 0
+	across_row 1 1
+	across_row 2 0xFE
+	across_row 3 0xFF
+	forward_row 0 0
+	forward_row 1 1
+	forward_row 2 0xFE
+	forward_row 3 0xFF
+	ret
+
+; bc + each of the four words at hl, for hz = 0, 1, -2 and -1, at e + hz of
+; pages d and d + 1.
+correction_row:
+	call	correction_entry
+	inc	e
+	call	correction_entry
+	dec	e
+	dec	e
+	dec	e
+	call	correction_entry
+	inc	e
+correction_entry:
+	ld	a, (hl)
 	inc	hl
+	add	a, c
+	ld	(de), a
+	ld	a, (hl)
 	inc	hl
-	ld	(hl), #1
-	inc	hl
-	inc	hl
-	ld	(hl), #0xFE
-	inc	hl
-	inc	hl
-	ld	(hl), #0xFF
-	ld	ix, #multiples_cosine
-	ld	b, #4
-1$:
-	ld	iy, #multiples_cosine
-	ld	c, #4
-2$:
-	ld	a, 16 (ix)
-	add	a, a
-	add	a, a
-	add	a, 16 (iy)
-	ld	l, a
-	ld	h, #CORRECTIONS
-	; hx cos + hz sin + 32, the 32 of the magnitude's rounding
-	ld	a, 0 (ix)
-	add	a, 8 (iy)
-	ld	e, a
-	ld	a, 1 (ix)
-	adc	a, 9 (iy)
-	ld	d, a
-	ld	a, e
-	add	a, #32
-	ld	(hl), a
-	inc	h
-	ld	a, d
-	adc	a, #0
-	ld	(hl), a
-	inc	h
-	; hz cos - hx sin + 32
-	ld	a, 0 (iy)
-	sub	8 (ix)
-	ld	e, a
-	ld	a, 1 (iy)
-	sbc	a, 9 (ix)
-	ld	d, a
-	ld	a, e
-	add	a, #32
-	ld	(hl), a
-	inc	h
-	ld	a, d
-	adc	a, #0
-	ld	(hl), a
-	inc	iy
-	inc	iy
-	dec	c
-	jr	nz, 2$
-	inc	ix
-	inc	ix
-	djnz	1$
-	pop	iy
-	pop	ix
+	adc	a, b
+	inc	d
+	ld	(de), a
+	dec	d
 	ret
 
 	.area	_DATA
-; h cos and h sin for h = 0, 1, -2 and -1, then those high bytes raw.
+; h cos and h sin for h = 0, 1, -2 and -1.
 multiples_cosine:
 	.ds	8
 multiples_sine:
-	.ds	8
-raw_highs:
 	.ds	8
