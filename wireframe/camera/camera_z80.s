@@ -318,21 +318,19 @@ first:
 	ld	bc, #32
 	add	hl, bc
 	to_index
-	; The forward distance's scales: de across, bc down.
+	; The forward distance's scales: bc across, de down.
 	add	a, #>_camera_across
 	ld	l, h
 	ld	h, a
-	ld	e, (hl)
-	set	2, h
-	ld	d, (hl)
-	set	3, h
-	ld	b, (hl)
-	res	2, h
 	ld	c, (hl)
+	set	2, h
+	ld	b, (hl)
+	set	3, h
+	ld	d, (hl)
+	res	2, h
+	ld	e, (hl)
 	pop	hl
-	push	de
-	ld	d, b
-	ld	e, c
+	push	bc
 	perspective CAMERA_CENTRE_Y 1 0
 	; The place down in a' while the one across is made.
 	ex	af, af'
