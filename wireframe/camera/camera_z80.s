@@ -223,8 +223,8 @@ vertex:
 	ld	bc, #6
 	add	ix, bc
 first:
-	; Nothing but the shadow set, ix and iy lives here: the routine may
-	; change af, bc, de and hl, and keeps the shadow set, ix and iy.
+	; Nothing but the shadow set and ix lives here: the routine may change
+	; af, bc, de and hl, and keeps the shadow set, ix and iy.
 #ifdef CAMERA_Z80_BETWEEN
 	call	CAMERA_Z80_BETWEEN
 #endif
