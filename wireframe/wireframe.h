@@ -57,7 +57,8 @@
                             the blend's machine code linked last:
                             for c in $W/[a-z]*.c s/camera_tables.c; do
                               sdcc -mz80 -c -I include/vertex-tables -I s -o z/ $c; done
-                            sdasz80 -plosgff z/camera_z80.rel $W/camera_z80.s
+                            sdcpp -P -w -I s $W/camera_z80.s -o z/camera_z80.s
+                            sdasz80 -plosgff z/camera_z80.rel z/camera_z80.s
                             sdasz80 -plosgff morph_z80.rel $M/morph_z80.s
                             sdcc -mz80 -I include/vertex-tables -I s program.c
                                  z/[a-z]*.rel morph_z80.rel

@@ -3,7 +3,8 @@
 # that SDCC takes from morph/ (morph_z80.s), beside the floor, then the same
 # frame by a walk's start and its next frame, a step of 8 on
 # (morph_walk_z80.s), and the start a loop makes, at t 0 by step 8, beside the walk's floor, then morph.c's portable C.
-#   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx> -DWORK_DIR=<folder>
+#   cmake -DSZ80=<sz80> -DPROGRAMS=<bench.ihx>;<bench_portable.ihx>
+#         -DCAMERA_PROGRAMS=<camera.ihx>;<camera_portable.ihx> -DWORK_DIR=<folder>
 #         [-DFIGURES=<file>] -P run_bench.cmake
 # With FIGURES, writes them there as figures of bench-z80 too
 # (cmake/modules/figures.cmake).
@@ -14,18 +15,26 @@
 # 210. The walk's floor, 112 T-states a coordinate, is its record's four bytes
 # and out's two read, three of them written, the pointers stepped and the
 # branch back (the same section); morph_walk_z80.s is to take no more than 120.
+# The camera's floor, 831 T-states a vertex, is its 38 bytes read, their
+# addresses, the sums, shifts and roundings of its numbers, the places
+# written and the loop, and its turn's tables shared among the 357 vertices
+# (the same document, "The camera"); camera_z80.s is to take no more than
+# 1500. With CAMERA_PROGRAMS, camera_project's T-states between the marks of
+# each program, a vertex.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/print_figures.cmake)
 set(coordinates 1071)
 set(vertices 357)
 set(floor 144)
 set(walk_floor 112)
+set(camera_floor 831)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(programs ${PROGRAMS})
 set(printed "")
 set(figures "bench-z80.floor ${floor}\nbench-z80.walk_floor ${walk_floor}\n")
+string(APPEND figures "bench-z80.camera_floor ${camera_floor}\n")
 foreach(program IN LISTS programs)
   # bench_mark's address, from the linker's map beside the program.
   string(REGEX REPLACE "[.]ihx$" ".map" map ${program})
@@ -106,6 +115,51 @@ foreach(program IN LISTS programs)
            "bench-z80.walk_loop_start_coordinate ${loop_start_coordinate}\n")
     if(walk_coordinate GREATER 120)
       message(FATAL_ERROR "morph_walk_z80.s takes over 120 T-states a coordinate a step")
+    endif()
+  endif()
+endforeach()
+# The camera: the second run is camera_project's, from one mark to the
+# next.
+set(camera_programs ${CAMERA_PROGRAMS})
+foreach(program IN LISTS camera_programs)
+  string(REGEX REPLACE "[.]ihx$" ".map" map ${program})
+  file(STRINGS ${map} mark REGEX "^ *[0-9A-F]+ +_bench_mark ")
+  if(NOT mark MATCHES "^ *([0-9A-F]+) ")
+    message(FATAL_ERROR "${map} does not give _bench_mark's address")
+  endif()
+  file(WRITE ${WORK_DIR}/commands.txt "break 0x${CMAKE_MATCH_1}\nrun\nrun\nrun\nkill\n")
+  execute_process(COMMAND ${SZ80} -b ${program} INPUT_FILE ${WORK_DIR}/commands.txt
+                  TIMEOUT 60 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  string(REGEX MATCHALL "Simulated [0-9]+ ticks" runs "${log}")
+  list(LENGTH runs count)
+  if(NOT status EQUAL 0 OR count LESS 2)
+    message(FATAL_ERROR "sz80 did not stop twice at bench_mark in ${program}:\n${log}")
+  endif()
+  list(GET runs 1 run)
+  string(REGEX REPLACE "[^0-9]" "" ticks "${run}")
+  math(EXPR per_vertex "(${ticks} + ${vertices} / 2) / ${vertices}")
+  math(EXPR tenths "(${ticks} * 100 + 17900) / 35800")
+  math(EXPR ms "${tenths} / 10")
+  math(EXPR tenth "${tenths} % 10")
+  set(frame "${vertices} vertices (${ticks} T-states) in ${ms}.${tenth} ms at 3.58 MHz")
+  if(program MATCHES "portable")
+    string(APPEND printed "z80, camera.c's portable C: ${per_vertex} T-states a vertex, ${frame}\n")
+    string(APPEND figures "bench-z80.portable_camera_vertex ${per_vertex}\n"
+           "bench-z80.portable_camera_ms ${ms}.${tenth}\n")
+  else()
+    math(EXPR ratio "(${ticks} * 100 + ${camera_floor} * ${vertices} / 2) / (${camera_floor} * ${vertices})")
+    math(EXPR ratio_whole "${ratio} / 100")
+    math(EXPR ratio_hundredths "${ratio} % 100")
+    if(ratio_hundredths LESS 10)
+      set(ratio_hundredths "0${ratio_hundredths}")
+    endif()
+    string(APPEND printed "z80, the camera: ${per_vertex} T-states a vertex, ${frame}; floor "
+           "${camera_floor} T-states a vertex (${ratio_whole}.${ratio_hundredths} x the floor)\n")
+    string(APPEND figures "bench-z80.camera_vertex ${per_vertex}\nbench-z80.camera_frame ${ticks}\n"
+           "bench-z80.camera_ms ${ms}.${tenth}\n"
+           "bench-z80.camera_ratio ${ratio_whole}.${ratio_hundredths}\n")
+    if(per_vertex GREATER 1500)
+      message(FATAL_ERROR "camera_z80.s takes over 1500 T-states a vertex")
     endif()
   endif()
 endforeach()

@@ -15,8 +15,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../modules/small_machines.cmake)
 
 find_program(VERTEX_TABLES_SDCC sdcc)
 find_program(VERTEX_TABLES_SDASZ80 sdasz80)
+find_program(VERTEX_TABLES_SDCPP sdcpp)
 find_program(VERTEX_TABLES_SZ80 sz80)
-set(vertex_tables_z80_needs VERTEX_TABLES_SDCC VERTEX_TABLES_SDASZ80 VERTEX_TABLES_SZ80)
+set(vertex_tables_z80_needs VERTEX_TABLES_SDCC VERTEX_TABLES_SDASZ80 VERTEX_TABLES_SDCPP
+    VERTEX_TABLES_SZ80)
 vertex_tables_machine_found(vertex_tables_z80_found ${vertex_tables_z80_needs})
 vertex_tables_machine_install(vertex_tables_z80_install z80)
 
@@ -36,7 +38,11 @@ function(vertex_tables_z80_compile variable source object)
     list(APPEND ${variable} COMMAND ${VERTEX_TABLES_SDCC} ${vertex_tables_z80_options} ${ARGN} -c
                             -o ${object}.rel ${source})
   else()
-    list(APPEND ${variable} COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${object}.rel ${source})
+    # Through SDCC's preprocessor first, with the program's macros, for the
+    # code a macro chooses (camera_z80.s's CAMERA_Z80_BETWEEN); -w, as a
+    # comment's apostrophe is no C character constant.
+    list(APPEND ${variable} COMMAND ${VERTEX_TABLES_SDCPP} -P -w ${ARGN} ${source} -o ${object}.s
+                            COMMAND ${VERTEX_TABLES_SDASZ80} -plosgff ${object}.rel ${object}.s)
   endif()
   set(${variable} ${${variable}} PARENT_SCOPE)
 endfunction()

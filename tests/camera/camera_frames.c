@@ -1,7 +1,10 @@
 /* Frames of the loop through camera_project, every vertex's place printed
    a frame a line: under sz80 with the Z80's machine code, natively with the
    portable C, which the machine code must match exactly. The frames step
-   through the loop, their turns past a whole one too. C89. */
+   through the loop, their turns past a whole one too. Built with
+   CAMERA_Z80_BETWEEN, the machine code calls camera_between.s's routine
+   once a vertex, and a frame whose calls are not one a vertex says so on
+   its line. C89. */
 #include <stdio.h>
 
 #include "camera.h"
@@ -23,6 +26,10 @@
 #undef short
 #endif
 
+#ifdef CAMERA_Z80_BETWEEN
+extern unsigned int camera_between_calls;
+#endif
+
 static void print_number(unsigned int n) {
   if (n >= 10) {
     print_number(n / 10);
@@ -42,10 +49,21 @@ int main(void) {
 
     schedule_moment(&m, frame);
     morph_table(blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
+#ifdef CAMERA_Z80_BETWEEN
+    camera_between_calls = 0;
+#endif
     /* Every third frame a turn or two on, which must not show. */
     camera_project(points, blend, VERTEX_TABLES_VERTICES,
                    (unsigned int)m.yaw + CAMERA_STEPS * (frame % 3));
     print_number(frame);
+#ifdef CAMERA_Z80_BETWEEN
+    if (camera_between_calls != VERTEX_TABLES_VERTICES) {
+      putchar(' ');
+      putchar('c');
+      putchar(' ');
+      print_number(camera_between_calls);
+    }
+#endif
     for (n = 0; n < VERTEX_TABLES_VERTICES; ++n) {
       putchar(' ');
       print_number(points[n].x);
