@@ -183,6 +183,99 @@ next:   tya
         ldy low+1
 .endmacro
 
+; A = the magnitude of the pixels of the offset, in 64ths of a unit, at
+; the scale, and N the offset's sign: its magnitude m = 256 mh + ml, rounded
+; to units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c
+; / 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512)
+; / 1024 is that plus 2, over 4.
+.macro  pixels offset, scale
+        .local negative, magnitude, no_high, no_low, differed, past_255, summed
+        lda offset+1
+        bmi negative
+        clc
+        lda offset
+        adc #32
+        sta offset
+        lda offset+1
+        adc #0
+        bcc magnitude           ; always
+negative:
+        sec
+        lda #32
+        sbc offset
+        sta offset
+        lda #0
+        sbc offset+1
+magnitude:
+        ; The magnitude plus 32, under 2^15, over 64: ml in X, mh in C.
+        asl offset
+        rol a
+        asl offset
+        rol a
+        tax
+        ; product = 2 + mh c + ch ml.
+        lda #0
+        sta product+1
+        lda #2
+        bcc no_high
+        lda scale+1
+        sta product+1
+        lda scale
+        adc #1                  ; C is set
+        bcc no_high
+        inc product+1
+no_high:
+        sta product
+        lda scale+1
+        beq no_low
+        txa
+        clc
+        adc product
+        sta product
+        bcc no_low
+        inc product+1
+no_low:
+        ; The high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
+        ; cl)^2 / 4).
+        txa
+        sec
+        sbc scale
+        bcs differed
+        eor #$FF
+        adc #1                  ; C is clear
+differed:
+        sta quarter
+        txa
+        clc
+        adc scale
+        tay
+        ldx quarter
+        bcs past_255
+        lda squares_low,y
+        sec
+        sbc squares_low,x
+        lda squares_high,y
+        sbc squares_high,x
+        clc
+        bcc summed              ; always
+past_255:
+        lda squares_low+256,y
+        sec
+        sbc squares_low,x
+        lda squares_high+256,y
+        sbc squares_high,x
+        clc
+summed:
+        adc product
+        bcc :+
+        inc product+1
+:       lsr product+1
+        ror a
+        lsr product+1
+        ror a
+        ldx offset+1
+.endmacro
+
         .segment "CODE"
 
 _camera_project:
@@ -249,11 +342,18 @@ _camera_project:
         sta down_l
         lda #<(_camera_down + INDEXES)
         sta down_h
+        ; left's high byte one more where its low byte is not 0, for the
+        ; loop to count each down to 0.
         lda left+1
-        bmi none
-        ora left
+        bmi done
+        ldx left
+        beq :+
+        clc
+        adc #1
+        sta left+1
+:       ora left
         bne vertex
-none:   jmp incsp6
+done:   jmp incsp6
 vertex:
         ; y's entries of the tilt: up from y cos, forward from y sin.
         ldy #2
@@ -352,24 +452,24 @@ vertex:
         sta down_scale
         lda (down_h),y
         sta down_scale+1
-        jsr perspective
-        clc
-        adc _camera_centre
+        ; x = the centre's plus the pixels across, y = the centre's less
+        ; those up.
+        pixels offset, scale
+        bpl :+
+        eor #$FF
+        sec
+        bcs :++
+:       clc
+:       adc _camera_centre
         ldy #0
         sta (out),y
-        lda up
-        sta offset
-        lda up+1
-        sta offset+1
-        lda down_scale
-        sta scale
-        lda down_scale+1
-        sta scale+1
-        jsr perspective
-        sta y_low
+        pixels up, down_scale
+        bmi :+
+        eor #$FF
         sec
-        lda _camera_centre+1
-        sbc y_low
+        bcs :++
+:       clc
+:       adc _camera_centre+1
         ldy #1
         sta (out),y
         ; On to the next vertex.
@@ -385,113 +485,13 @@ vertex:
         sta coordinates
         bcc :+
         inc coordinates+1
-:       lda left
-        bne :+
-        dec left+1
 :       dec left
-        lda left
-        ora left+1
-        beq done
+        beq :+
         jmp vertex
-done:
-        jmp incsp6
-
-; A = the pixels of the offset, in 64ths of a unit, at the scale, with the
-; offset's sign, modulo 256: its magnitude m = 256 mh + ml, rounded to
-; units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c /
-; 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512) /
-; 1024 is that plus 2, over 4.
-perspective:
-        lda offset+1
-        bmi negative
-        clc
-        lda offset
-        adc #32
-        sta offset
-        lda offset+1
-        adc #0
-        bcc magnitude           ; always
-negative:
-        sec
-        lda #32
-        sbc offset
-        sta offset
-        lda #0
-        sbc offset+1
-magnitude:
-        ; The magnitude plus 32, under 2^15, over 64: ml in X, mh in C.
-        asl offset
-        rol a
-        asl offset
-        rol a
-        tax
-        lda #0
-        sta product+1           ; the sum's high byte
-        bcc no_high
-        lda scale+1
-        sta product+1
-        lda scale
-no_high:
-        sta product             ; its low byte
-        lda scale+1
-        beq no_low
-        txa
-        clc
-        adc product
-        sta product
-        bcc no_low
-        inc product+1
-no_low:
-        ; The high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
-        ; cl)^2 / 4).
-        txa
-        clc
-        adc scale
-        tay
-        bcs sum_past_255
-        lda squares_low,y
-        sta quarter
-        lda squares_high,y
-        jmp summed
-sum_past_255:
-        lda squares_low+256,y
-        sta quarter
-        lda squares_high+256,y
-summed:
-        sta quarter+1
-        txa
-        sec
-        sbc scale
-        bcs differed
-        eor #$FF
-        adc #1                  ; C is clear
-differed:
-        tay
-        sec
-        lda quarter
-        sbc squares_low,y
-        lda quarter+1
-        sbc squares_high,y
-        clc
-        adc product
-        bcc :+
-        inc product+1
-:       ; Plus 2, over 4.
-        clc
-        adc #2
-        bcc :+
-        inc product+1
-:       lsr product+1
-        ror a
-        lsr product+1
-        ror a
-        ; The offset's sign, in its high byte still.
-        ldx offset+1
-        bpl :+
-        eor #$FF
-        clc
-        adc #1
-:       rts
+:       dec left+1
+        beq :+
+        jmp vertex
+:       jmp incsp6
 
 ; The 16 sums and differences of the multiples, for i = 4 hx + hz.
 corrections:
