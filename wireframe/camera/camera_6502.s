@@ -12,7 +12,7 @@
 ; morph/morph_6502.s:
 ;   void camera_project(struct camera_point *out, const short *coordinates,
 ;                       int count, unsigned int yaw);
-; RAM: the turn's tables, 1104 bytes, and 46 bytes of the zero page.
+; RAM: the turn's tables, 1104 bytes, and 48 bytes of the zero page.
 
         .export _camera_project
         .import _camera_sine, _camera_tilt_sine, _camera_tilt_cosine
