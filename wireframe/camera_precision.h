@@ -32,7 +32,8 @@
                             a multiple of 16
      CAMERA_MACHINE_6502    cc65 making 6502 code, at the byte precision:
                             camera_6502.s, its constant tables where the
-                            linker puts them, the turn's in RAM
+                            linker puts them, the turn's in 1104 bytes
+                            of RAM
    -DCAMERA_PORTABLE or -DMORPH_PORTABLE defines none: the portable C.
    C89, and read by the assemblers' preprocessors too. */
 #ifndef CAMERA_PRECISION_H

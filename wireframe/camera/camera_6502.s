@@ -5,14 +5,15 @@
 ; turn's two tables of floor(j s / 256), for the sine and the cosine, by
 ; adding s to a 24-bit sum, and the 16 sums and differences of their h s for
 ; the high bits of x and z. Every other table is camera-tables's, in ROM: a
-; table's low bytes at k & 1023 and its high bytes 1024 on, read through a
-; pointer to the page that k's two high bits choose. Each product of a
+; table's low bytes at k & 1023 and its high bytes 1024 on, read by code
+; of its own for each of the four pages that k's two high bits choose,
+; which takes fewer cycles than pointers to the pages. Each product of a
 ; magnitude and a scale, two 9-bit numbers, is a product of two bytes by
 ; quarter squares and two sums. cc65's fastcall convention, as in
 ; morph/morph_6502.s:
 ;   void camera_project(struct camera_point *out, const short *coordinates,
 ;                       int count, unsigned int yaw);
-; RAM: the turn's tables, 1104 bytes, and 48 bytes of the zero page.
+; RAM: the turn's tables, 1104 bytes, and 24 bytes of the zero page.
 
         .export _camera_project
         .import _camera_sine, _camera_tilt_sine, _camera_tilt_cosine
@@ -28,21 +29,6 @@ squares_high = _camera_squares + 512
 coordinates:    .res 2
 out:            .res 2
 left:           .res 2          ; vertices not yet placed
-; Pointers to the page of a table's low bytes (_l) and high ones (_h) that
-; an index's two high bits choose: y's, the turned z's and the forward
-; distance's.
-y_cosine_l:     .res 2
-y_cosine_h:     .res 2
-y_sine_l:       .res 2
-y_sine_h:       .res 2
-z_cosine_l:     .res 2
-z_cosine_h:     .res 2
-z_sine_l:       .res 2
-z_sine_h:       .res 2
-across_l:       .res 2
-across_h:       .res 2
-down_l:         .res 2
-down_h:         .res 2
 index:          .res 1          ; 4 * x's high bits + z's
 y_low:          .res 1
 offset:         .res 2          ; perspective's offset, in 64ths
@@ -51,8 +37,9 @@ forward:        .res 2          ; in 64ths, with the 32 of its rounding
 scale:          .res 2          ; perspective's
 down_scale:     .res 2
 turned_z:       .res 2          ; in 64ths, with the 32 of its rounding
-product:        .res 2          ; perspective's floor(m c / 256)
-quarter:        .res 2          ; perspective's square of the sum
+product:        .res 2          ; the corrections' sum
+ml:             .res 1          ; perspective's magnitude in units, its
+mh:             .res 1          ; low byte and its ninth bit
         .segment "BSS"
 ; floor(j cos / 256) and floor(j sin / 256), low bytes and high ones.
 cosine_low:     .res 256
@@ -71,21 +58,20 @@ cosines_high:   .res 4
 sines_low:      .res 4
 sines_high:     .res 4
 
-; Made while the turn's tables are: the sine, sign-extended, and the sum.
-step_sine = offset              ; and its third byte in up
+; Made while the turn's tables are: the sine and the sum.
+step_sine = offset
 sum_low = forward
 sum_high = forward+1
 hx = index                      ; corrections' high bits of x and z
 hz = y_low
 
-; low,x and high,x = floor(x s / 256) for every byte x, by the 24-bit sum
-; x s: its low byte at sum_low, its middle in Y, its high at sum_high.
-.macro  fill low, high
+; low,x and high,x = floor(x s / 256) for every byte x: the entry, its low
+; byte in Y and its high one at sum_high, and the low byte of x s at
+; sum_low; each step adds the sine's low byte to the low byte of x s and its
+; high byte, with the carry, to the entry, whose high byte then moves by the
+; carry alone, up for a sine of 0 or more and down for less.
+.macro  fill_by low, high, sign
         .local next
-        ldx #0
-        ldy #0
-        stx sum_low
-        stx sum_high
 next:   tya
         sta low,x
         lda sum_high
@@ -97,14 +83,33 @@ next:   tya
         tya
         adc step_sine+1
         tay
-        lda sum_high
-        adc up
-        sta sum_high
-        inx
+.if sign < 0
+        bcs :+
+        dec sum_high
+.else
+        bcc :+
+        inc sum_high
+.endif
+:       inx
         bne next
 .endmacro
 
-; The sine of step A (low) and X (high), modulo 512, in step_sine and up.
+.macro  fill low, high
+        .local negative, filled
+        ldx #0
+        ldy #0
+        stx sum_low
+        stx sum_high
+        lda step_sine+1
+        bmi negative
+        fill_by low, high, 1
+        beq filled              ; always
+negative:
+        fill_by low, high, -1
+filled:
+.endmacro
+
+; The sine of step A (low) and X (high), modulo 512, in step_sine.
 .macro  sine_of
         asl a
         sta sum_low
@@ -125,11 +130,6 @@ next:   tya
         iny
         lda (sum_low),y
         sta step_sine+1
-        ldx #0
-        and #$80
-        beq :+
-        dex
-:       stx up
 .endmacro
 
 ; The multiples of the sine, 0, s, -2 s and -s, at low and high.
@@ -156,40 +156,95 @@ next:   tya
         sta high+2
 .endmacro
 
-; pointer_l and pointer_h at the pages of table for the high bits in X.
-.macro  point pointer_l, pointer_h, table
-        txa
-        clc
-        adc #>table
-        sta pointer_l+1
-        adc #>INDEXES
-        sta pointer_h+1
+; body, with the page that the high bits in A, 0 to 3, choose: 0, 256, 512
+; or 768.
+.macro  by_page body
+        .local high, page_1, page_3, join
+        lsr a
+        bne high
+        bcs page_1
+        body 0
+        jmp join
+page_1: body 256
+        jmp join
+high:   bcs page_3
+        body 512
+        jmp join
+page_3: body 768
+join:
 .endmacro
 
-; X = bits 14 and 15 of the sum in A (high) and at low, Y = bits 6 to 13:
-; a sum in 64ths back in units, as an index.
+; y's entries of the tilt, at y's low byte in Y: up from y cos, forward
+; from y sin, with the 32 of its rounding.
+.macro  y_tilt page
+        lda _camera_tilt_cosine+page,y
+        sta up
+        lda _camera_tilt_cosine+INDEXES+page,y
+        sta up+1
+        lda _camera_tilt_sine+page,y
+        clc
+        adc #32
+        sta forward
+        lda _camera_tilt_sine+INDEXES+page,y
+        adc #0
+        sta forward+1
+.endmacro
+
+; The turned z's, at its index in Y: up less z sin, forward plus z cos, its
+; high byte in A.
+.macro  z_tilt page
+        sec
+        lda up
+        sbc _camera_tilt_sine+page,y
+        sta up
+        lda up+1
+        sbc _camera_tilt_sine+INDEXES+page,y
+        sta up+1
+        clc
+        lda forward
+        adc _camera_tilt_cosine+page,y
+        sta forward
+        lda forward+1
+        adc _camera_tilt_cosine+INDEXES+page,y
+.endmacro
+
+; The forward distance's scales, at its index in Y.
+.macro  scales page
+        lda _camera_across+page,y
+        sta scale
+        lda _camera_across+INDEXES+page,y
+        sta scale+1
+        lda _camera_down+page,y
+        sta down_scale
+        lda _camera_down+INDEXES+page,y
+        sta down_scale+1
+.endmacro
+
+; Y = bits 6 to 13 of the sum in A (high) and at low, A its bits 14 and
+; 15: a sum in 64ths back in units, as an index.
 .macro  to_index low
         sta low+1
+        asl low
+        rol a
+        asl low
+        rol a
+        tay
+        lda low+1
         rol a
         rol a
         rol a
         and #3
-        tax
-        lda low
-        asl a
-        rol low+1
-        asl a
-        rol low+1
-        ldy low+1
 .endmacro
 
 ; A = the magnitude of the pixels of the offset, in 64ths of a unit, at
 ; the scale, and N the offset's sign: its magnitude m = 256 mh + ml, rounded
 ; to units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c
 ; / 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512)
-; / 1024 is that plus 2, over 4.
+; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
+; high byte of ml cl plus 2 over 4, its carry shifted in.
 .macro  pixels offset, scale
-        .local negative, magnitude, no_high, no_low, differed, past_255, summed
+        .local negative, magnitude, past_255, differed, differed_past, summed
+        .local wide, no_mh, no_ch, placed
         lda offset+1
         bmi negative
         clc
@@ -207,74 +262,94 @@ negative:
         lda #0
         sbc offset+1
 magnitude:
-        ; The magnitude plus 32, under 2^15, over 64: ml in X, mh in C.
+        ; The magnitude plus 32, under 2^15, over 64.
         asl offset
         rol a
         asl offset
         rol a
-        tax
-        ; product = 2 + mh c + ch ml.
+        sta ml
         lda #0
-        sta product+1
-        lda #2
-        bcc no_high
-        lda scale+1
-        sta product+1
-        lda scale
-        adc #1                  ; C is set
-        bcc no_high
-        inc product+1
-no_high:
-        sta product
-        lda scale+1
-        beq no_low
-        txa
-        clc
-        adc product
-        sta product
-        bcc no_low
-        inc product+1
-no_low:
+        rol a
+        sta mh
         ; The high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
-        ; cl)^2 / 4).
-        txa
+        ; cl)^2 / 4), the sum's square from past 255 where it is.
+        lda ml
+        clc
+        adc scale
+        tay
+        bcs past_255
+        lda ml
         sec
         sbc scale
         bcs differed
         eor #$FF
         adc #1                  ; C is clear
 differed:
-        sta quarter
-        txa
-        clc
-        adc scale
-        tay
-        ldx quarter
-        bcs past_255
+        tax
         lda squares_low,y
         sec
         sbc squares_low,x
         lda squares_high,y
         sbc squares_high,x
-        clc
-        bcc summed              ; always
+        jmp summed
 past_255:
+        lda ml
+        sec
+        sbc scale
+        bcs differed_past
+        eor #$FF
+        adc #1                  ; C is clear
+differed_past:
+        tax
         lda squares_low+256,y
         sec
         sbc squares_low,x
         lda squares_high+256,y
         sbc squares_high,x
-        clc
 summed:
-        adc product
+        ldx mh
+        bne wide
+        ldx scale+1
+        bne wide
+        clc
+        adc #2
+        ror a
+        lsr a
+        jmp placed
+wide:
+        ; The sum's high bits in X, up to 3.
+        ldx #0
+        clc
+        adc #2
         bcc :+
-        inc product+1
-:       lsr product+1
-        ror a
-        lsr product+1
-        ror a
+        inx
+:       ldy mh
+        beq no_mh
+        clc
+        adc scale
+        bcc :+
+        inx
+:       ldy scale+1
+        beq no_mh
+        inx
+no_mh:
+        ldy scale+1
+        beq no_ch
+        clc
+        adc ml
+        bcc no_ch
+        inx
+no_ch:
+        lsr a
+        lsr a
+        ora high_quarters,x
+placed:
         ldx offset+1
 .endmacro
+
+        .segment "RODATA"
+; The high bits of a sum under 1024 over 4.
+high_quarters:  .byte $00, $40, $80, $C0
 
         .segment "CODE"
 
@@ -321,27 +396,6 @@ _camera_project:
         fill cosine_low, cosine_high
         multiples cosines_low, cosines_high
         jsr corrections
-        ; The pointers' low bytes, the same for every page.
-        lda #<_camera_tilt_cosine
-        sta y_cosine_l
-        sta z_cosine_l
-        lda #<(_camera_tilt_cosine + INDEXES)
-        sta y_cosine_h
-        sta z_cosine_h
-        lda #<_camera_tilt_sine
-        sta y_sine_l
-        sta z_sine_l
-        lda #<(_camera_tilt_sine + INDEXES)
-        sta y_sine_h
-        sta z_sine_h
-        lda #<_camera_across
-        sta across_l
-        lda #<(_camera_across + INDEXES)
-        sta across_h
-        lda #<_camera_down
-        sta down_l
-        lda #<(_camera_down + INDEXES)
-        sta down_h
         ; left's high byte one more where its low byte is not 0, for the
         ; loop to count each down to 0.
         lda left+1
@@ -355,28 +409,14 @@ _camera_project:
         bne vertex
 done:   jmp incsp6
 vertex:
-        ; y's entries of the tilt: up from y cos, forward from y sin.
         ldy #2
         lda (coordinates),y
         sta y_low
         iny
         lda (coordinates),y
         and #3
-        tax
-        point y_cosine_l, y_cosine_h, _camera_tilt_cosine
-        point y_sine_l, y_sine_h, _camera_tilt_sine
         ldy y_low
-        lda (y_cosine_l),y
-        sta up
-        lda (y_cosine_h),y
-        sta up+1
-        lda (y_sine_l),y
-        clc
-        adc #32
-        sta forward
-        lda (y_sine_h),y
-        adc #0
-        sta forward+1
+        by_page y_tilt
         ; The turn: x cos + z sin, and z cos - x sin in units.
         ldy #1
         lda (coordinates),y
@@ -424,34 +464,9 @@ vertex:
         pla
         adc depth_high,x
         to_index turned_z
-        ; The turned z's entries of the tilt: up less z sin, forward and z cos.
-        point z_cosine_l, z_cosine_h, _camera_tilt_cosine
-        point z_sine_l, z_sine_h, _camera_tilt_sine
-        sec
-        lda up
-        sbc (z_sine_l),y
-        sta up
-        lda up+1
-        sbc (z_sine_h),y
-        sta up+1
-        clc
-        lda forward
-        adc (z_cosine_l),y
-        sta forward
-        lda forward+1
-        adc (z_cosine_h),y
+        by_page z_tilt
         to_index forward
-        ; The forward distance's scales.
-        point across_l, across_h, _camera_across
-        point down_l, down_h, _camera_down
-        lda (across_l),y
-        sta scale
-        lda (across_h),y
-        sta scale+1
-        lda (down_l),y
-        sta down_scale
-        lda (down_h),y
-        sta down_scale+1
+        by_page scales
         ; x = the centre's plus the pixels across, y = the centre's less
         ; those up.
         pixels offset, scale
