@@ -3,8 +3,9 @@
 ; coordinate k is 256 h + j, h from -2 to 1 and j its low byte, and
 ; floor(k s / 256) is h s + floor(j s / 256) exactly: each call makes the
 ; turn's two tables of floor(j s / 256), for the sine and the cosine, by
-; adding s to a 24-bit sum, and the 16 sums and differences of their h s for
-; the high bits of x and z. Every other table is camera-tables's, in ROM: a
+; adding s to the sum j s at each step, and the 16 sums and differences of
+; their h s for the high bits of x and z. Every other table is
+; camera-tables's constants, in ROM on the PC Engine: a
 ; table's low bytes at k & 1023 and its high bytes 1024 on, read by code
 ; of its own for each of the four pages that k's two high bits choose,
 ; which takes fewer cycles than pointers to the pages. Each product of a
