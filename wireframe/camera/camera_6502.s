@@ -14,7 +14,7 @@
 ; morph/morph_6502.s:
 ;   void camera_project(struct camera_point *out, const short *coordinates,
 ;                       int count, unsigned int yaw);
-; RAM: the turn's tables, 1104 bytes, and 24 bytes of the zero page.
+; RAM: the turn's tables, 1104 bytes, and 23 bytes of the zero page.
 
         .export _camera_project
         .import _camera_sine, _camera_tilt_sine, _camera_tilt_cosine
@@ -39,8 +39,7 @@ scale:          .res 2          ; perspective's
 down_scale:     .res 2
 turned_z:       .res 2          ; in 64ths, with the 32 of its rounding
 product:        .res 2          ; the corrections' sum
-ml:             .res 1          ; perspective's magnitude in units, its
-mh:             .res 1          ; low byte and its ninth bit
+ml:             .res 1          ; perspective's magnitude's low byte
         .segment "BSS"
 ; floor(j cos / 256) and floor(j sin / 256), low bytes and high ones.
 cosine_low:     .res 256
@@ -237,43 +236,10 @@ join:
         and #3
 .endmacro
 
-; A = the magnitude of the pixels of the offset, in 64ths of a unit, at
-; the scale, and N the offset's sign: its magnitude m = 256 mh + ml, rounded
-; to units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c
-; / 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512)
-; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
-; high byte of ml cl plus 2 over 4, its carry shifted in.
-.macro  pixels offset, scale
-        .local negative, magnitude, past_255, differed, differed_past, summed
-        .local wide, no_mh, no_ch, placed
-        lda offset+1
-        bmi negative
-        clc
-        lda offset
-        adc #32
-        sta offset
-        lda offset+1
-        adc #0
-        bcc magnitude           ; always
-negative:
-        sec
-        lda #32
-        sbc offset
-        sta offset
-        lda #0
-        sbc offset+1
-magnitude:
-        ; The magnitude plus 32, under 2^15, over 64.
-        asl offset
-        rol a
-        asl offset
-        rol a
-        sta ml
-        lda #0
-        rol a
-        sta mh
-        ; The high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
-        ; cl)^2 / 4), the sum's square from past 255 where it is.
+; A = the high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
+; cl)^2 / 4), the sum's square from past 255 where it is.
+.macro  high_byte scale
+        .local differed, past_255, differed_past, done
         lda ml
         clc
         adc scale
@@ -292,7 +258,7 @@ differed:
         sbc squares_low,x
         lda squares_high,y
         sbc squares_high,x
-        jmp summed
+        jmp done
 past_255:
         lda ml
         sec
@@ -307,40 +273,79 @@ differed_past:
         sbc squares_low,x
         lda squares_high+256,y
         sbc squares_high,x
-summed:
-        ldx mh
-        bne wide
+done:
+.endmacro
+
+; A = the magnitude of the pixels of the offset, in 64ths of a unit, at
+; the scale, and N the offset's sign: its magnitude m = 256 mh + ml, rounded
+; to units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c
+; / 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512)
+; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
+; high byte of ml cl plus 2 over 4, its carry shifted in.
+.macro  pixels offset, scale
+        .local negative, magnitude, wide_magnitude, wide_scale, add_ml, summed
+        .local placed
+        lda offset+1
+        bmi negative
+        clc
+        lda offset
+        adc #32
+        sta offset
+        lda offset+1
+        adc #0
+        bcc magnitude           ; always
+negative:
+        sec
+        lda #32
+        sbc offset
+        sta offset
+        lda #0
+        sbc offset+1
+magnitude:
+        ; The magnitude plus 32, under 2^15, over 64: ml, and mh in C.
+        asl offset
+        rol a
+        asl offset
+        rol a
+        sta ml
+        bcs wide_magnitude
+        high_byte scale
         ldx scale+1
-        bne wide
+        bne wide_scale
         clc
         adc #2
         ror a
         lsr a
         jmp placed
-wide:
-        ; The sum's high bits in X, up to 3.
+wide_magnitude:
+        ; The sum's high bits in X, up to 3: 2 + c, and ml where ch is 1.
+        high_byte scale
         ldx #0
         clc
         adc #2
         bcc :+
         inx
-:       ldy mh
-        beq no_mh
-        clc
+:       clc
         adc scale
         bcc :+
         inx
 :       ldy scale+1
-        beq no_mh
+        beq summed
         inx
-no_mh:
-        ldy scale+1
-        beq no_ch
+        bne add_ml              ; always
+wide_scale:
+        ; 2 + ml.
+        ldx #0
+        clc
+        adc #2
+        bcc add_ml
+        inx
+add_ml:
         clc
         adc ml
-        bcc no_ch
+        bcc summed
         inx
-no_ch:
+summed:
         lsr a
         lsr a
         ora high_quarters,x
