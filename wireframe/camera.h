@@ -89,7 +89,7 @@ extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
    of CAMERA_INDEXES 16-bit numbers, the low bytes first and the high ones
    CAMERA_INDEXES on, entry k & 1023 for k from -512 to 511. A product of a
    coordinate k and a sine s is floor(k s / 256), in 64ths of a unit: the
-   turn's in the tables the Z80's code makes for each call, the tilt's made
+   turn's in the tables the machine code makes for each call, the tilt's made
    at build time. The turned z and the forward distance go back to whole
    units, rounded, to index the next tables; the offsets across and up stay
    in 64ths to the perspective, which rounds their magnitude m to units and
@@ -103,8 +103,8 @@ extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
    tilt and the depth, and each product by a 64th of a unit: at most about
    0.5 pixels before the place is rounded to a pixel, and as the errors
    seldom add up, the tests find the loop's worst 0.78 pixels at the MSX's
-   focal lengths, 256 and 290, and at most 0.85 up to 360, where 1.0 would
-   fail. Sines in 128ths, or whole coordinates in units of 2, already
+   focal lengths, 256 and 290, 0.77 at the PC Engine's, 256 and 293, and at
+   most 0.85 up to 360, where 1.0 would fail. Sines in 128ths, or whole coordinates in units of 2, already
    leave a vertex 1.03 pixels off at focal 290. */
 #define CAMERA_ONE 16384
 #define CAMERA_INDEXES 1024
@@ -112,7 +112,8 @@ extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
 #define CAMERA_FRACTION_SHIFT 6
 #define CAMERA_SCALE_SHIFT 10
 extern const int camera_sine[CAMERA_STEPS] CAMERA_TABLE;
-/* Each table's first page from CAMERA_Z80_PAGES (camera_precision.h). */
+/* Each table's first page from CAMERA_Z80_PAGES for the Z80's code
+   (camera_precision.h); the 6502's reads them wherever they are. */
 #define CAMERA_PAGE_TILT_SINE 0
 #define CAMERA_PAGE_TILT_COSINE 8
 #define CAMERA_PAGE_ACROSS 16
@@ -131,8 +132,8 @@ extern CAMERA_PLACED(CAMERA_PAGE_ACROSS) const
 extern CAMERA_PLACED(CAMERA_PAGE_DOWN) const
     unsigned char camera_down[2 * CAMERA_INDEXES] CAMERA_TABLE;
 /* floor(n * n / 4) for n from 0 to 511, low bytes then high bytes: the
-   Z80's products of two bytes, a b = floor((a + b)^2 / 4) - floor((a -
-   b)^2 / 4). */
+   machine code's products of two bytes, a b = floor((a + b)^2 / 4) -
+   floor((a - b)^2 / 4). */
 extern CAMERA_PLACED(CAMERA_PAGE_SQUARES) const unsigned char camera_squares[2 * 512] CAMERA_TABLE;
 /* CAMERA_CENTRE_X and CAMERA_CENTRE_Y, for the machine code. */
 extern const unsigned char camera_centre[2];

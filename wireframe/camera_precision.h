@@ -11,7 +11,8 @@
                             the focal length in it: within one pixel for
                             focal lengths up to 122, the AVR's 8 x 8-bit
                             multiplies and 2 KiB of RAM
-     CAMERA_PRECISION_BYTE  for 8-bit CPUs without a multiply, the Z80:
+     CAMERA_PRECISION_BYTE  for 8-bit CPUs without a multiply, the Z80
+                            and the 6502:
                             every product looked up in a table of 16-bit
                             numbers that a coordinate's own 10 bits index,
                             in 64ths of a unit; each scale a 10-bit
@@ -29,6 +30,10 @@
                             camera_z80.s, its constant tables on whole
                             pages of ROM from CAMERA_Z80_PAGES,
                             a multiple of 16
+     CAMERA_MACHINE_6502    cc65 making 6502 code, at the byte precision:
+                            camera_6502.s, its constant tables where the
+                            linker puts them, the turn's in 1104 bytes
+                            of RAM
    -DCAMERA_PORTABLE or -DMORPH_PORTABLE defines none: the portable C.
    C89, and read by the assemblers' preprocessors too. */
 #ifndef CAMERA_PRECISION_H
@@ -38,7 +43,7 @@
     !defined(CAMERA_PRECISION_BYTE)
 #if defined(__AVR__)
 #define CAMERA_PRECISION_WORD
-#elif defined(__SDCC_z80)
+#elif defined(__SDCC_z80) || defined(__CC65__)
 #define CAMERA_PRECISION_BYTE
 #else
 #define CAMERA_PRECISION_LONG
@@ -51,6 +56,9 @@
 #endif
 #if defined(__SDCC_z80) && defined(CAMERA_PRECISION_BYTE)
 #define CAMERA_MACHINE_Z80
+#endif
+#if defined(__CC65__) && defined(CAMERA_PRECISION_BYTE)
+#define CAMERA_MACHINE_6502
 #endif
 #endif
 

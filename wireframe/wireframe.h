@@ -30,8 +30,8 @@
    include/vertex-tables/ once installed, the blend's sources in
    share/vertex-tables/morph/ ($M, morph.h says which each compiler takes)
    and these in share/vertex-tables/wireframe/ (wireframe/ in the source),
-   here $W, the camera's camera.c, camera_8086.c and camera_z80.s among
-   them. The camera's tables are made for the screen on the build machine first, into a folder
+   here $W, the camera's camera.c, camera_8086.c, camera_z80.s and
+   camera_6502.s among them. The camera's tables are made for the screen on the build machine first, into a folder
    of the program's, here s/, by the install's
    libexec/vertex-tables/camera-tables ($T; pkg-config --variable=cameratables
    vertex-tables-wireframe names it), then built with the camera:
@@ -50,9 +50,10 @@
                                 CENTRE <x> <y> FOCAL <across> <down>)
      cc65 (6502)            each object lands beside its source: the sources copied first
                             to a folder of the program's, here w/:
-                            cp $W/[a-z]*.c $M/morph_6502.s w/
+                            cp $W/[a-z]*.c $M/morph_6502.s $W/camera_6502.s w/
                             cl65 -t sim6502 -I include/vertex-tables -I s program.c
                                  w/[a-z]*.c s/camera_tables.c w/morph_6502.s
+                                 w/camera_6502.s
      SDCC (Z80)             one C file at a time, in a folder of their own, here z/, and
                             the blend's machine code linked last:
                             for c in $W/[a-z]*.c s/camera_tables.c; do

@@ -4,7 +4,8 @@
 #
 #   vertex_tables_camera_tables(<name> SCREEN <width> <height>
 #       CENTRE <x> <y> FOCAL <across> <down>
-#       [SOURCES <variable>] [Z80_SOURCES <variable>] [INCLUDES <variable>]
+#       [SOURCES <variable>] [Z80_SOURCES <variable>] [MOS6502_SOURCES <variable>]
+#       [INCLUDES <variable>]
 #       [DEFINES <variable>] [DEPENDS <variable>])
 #
 # writes <name>-camera/camera_tables.c and camera_screen.h in the current
@@ -13,7 +14,8 @@
 # CAMERA_SCREEN, the screen's header, its public definitions; a program
 # built by a small machine's own command takes them from the variables:
 # SOURCES the C files to build, Z80_SOURCES those of SDCC's Z80 with its
-# machine code (camera_z80.s), INCLUDES their folder, DEFINES the macro
+# machine code (camera_z80.s), MOS6502_SOURCES those of cc65 with its
+# (camera_6502.s), INCLUDES their folder, DEFINES the macro
 # (name=value), DEPENDS the files and targets the build must wait for. The
 # screen's header is named by a macro, its path from wireframe/, not found
 # in a folder of its own, for bcc's preprocessor takes four include folders
@@ -94,7 +96,7 @@ endfunction()
 
 function(vertex_tables_camera_tables name)
   vertex_tables_camera_folder()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;Z80_SOURCES;INCLUDES;DEFINES;DEPENDS"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;Z80_SOURCES;MOS6502_SOURCES;INCLUDES;DEFINES;DEPENDS"
                         "SCREEN;CENTRE;FOCAL")
   foreach(pair IN ITEMS SCREEN CENTRE FOCAL)
     list(LENGTH arg_${pair} count)
@@ -119,6 +121,8 @@ function(vertex_tables_camera_tables name)
       ${vertex_tables_camera_dir}/camera_8086.c)
   set(z80_sources ${tables} ${vertex_tables_camera_dir}/camera.c
       ${vertex_tables_camera_dir}/camera_z80.s)
+  set(mos6502_sources ${tables} ${vertex_tables_camera_dir}/camera.c
+      ${vertex_tables_camera_dir}/camera_6502.s)
   set(includes ${vertex_tables_camera_includes})
   # From camera.h's folder, where every preprocessor looks first: bcc's
   # takes no absolute path from a header found in a folder given by path.
@@ -138,7 +142,7 @@ function(vertex_tables_camera_tables name)
       target_compile_definitions(${name} PUBLIC ${defines})
     endif()
   endif()
-  foreach(kind IN ITEMS SOURCES Z80_SOURCES INCLUDES DEFINES DEPENDS)
+  foreach(kind IN ITEMS SOURCES Z80_SOURCES MOS6502_SOURCES INCLUDES DEFINES DEPENDS)
     if(arg_${kind})
       string(TOLOWER ${kind} list)
       set(${arg_${kind}} ${${list}} PARENT_SCOPE)

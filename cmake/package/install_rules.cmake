@@ -16,8 +16,8 @@
 #                                                 machine's own code for its compiler
 #   share/vertex-tables/wireframe/                the drawing's sources, and each
 #                                                 machine's own code for its compiler,
-#                                                 the camera's camera.c, camera_8086.c and camera_z80.s
-#                                                 among them
+#                                                 the camera's camera.c, camera_8086.c, camera_z80.s
+#                                                 and camera_6502.s among them
 #   libexec/vertex-tables/camera-tables           the camera's host program, which makes
 #                                                 a screen's tables: a helper of the
 #                                                 build, not a command of the user's
@@ -93,6 +93,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/wireframe/camera.h
 install(FILES ${PROJECT_SOURCE_DIR}/wireframe/camera/camera.c
               ${PROJECT_SOURCE_DIR}/wireframe/camera/camera_8086.c
               ${PROJECT_SOURCE_DIR}/wireframe/camera/camera_z80.s
+              ${PROJECT_SOURCE_DIR}/wireframe/camera/camera_6502.s
         DESTINATION ${vertex_tables_wireframe_source_dir})
 include(${PROJECT_SOURCE_DIR}/cmake/modules/camera_tables.cmake)
 set(vertex_tables_camera_tables_dir ${CMAKE_INSTALL_LIBEXECDIR}/vertex-tables)

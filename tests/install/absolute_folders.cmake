@@ -36,7 +36,7 @@ set(expected
   dev/share/vertex-tables/wireframe/sine.c
   dev/include/vertex-tables/camera.h dev/include/vertex-tables/camera_precision.h
   dev/share/vertex-tables/wireframe/camera.c dev/share/vertex-tables/wireframe/camera_8086.c
-  dev/share/vertex-tables/wireframe/camera_z80.s
+  dev/share/vertex-tables/wireframe/camera_z80.s dev/share/vertex-tables/wireframe/camera_6502.s
   out/libexec/vertex-tables/camera-tables dev/lib/cmake/vertex_tables/camera_tables.cmake
   dev/share/vertex-tables/morph/morph.c dev/share/vertex-tables/morph/morph_machine.h
   dev/share/vertex-tables/morph/morph_6502.s dev/share/vertex-tables/morph/morph_z80.s

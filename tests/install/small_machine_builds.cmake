@@ -29,10 +29,12 @@ run("making the camera's tables" ${PREFIX}/libexec/vertex-tables/camera-tables 1
     ${S}/camera_tables.c ${S}/camera_screen.h)
 
 if(MACHINE STREQUAL "6502")
-  file(COPY ${wireframe_sources} ${M}/morph_6502.s DESTINATION ${WORK_DIR}/w)
+  # cc65 takes the camera's 6502 code (camera_precision.h).
+  file(COPY ${wireframe_sources} ${M}/morph_6502.s ${W}/camera_6502.s DESTINATION ${WORK_DIR}/w)
   file(GLOB copies ${WORK_DIR}/w/[a-z]*.c)
   run("building for the 6502" ${cl65} -t sim6502 -I ${include} -I ${S} -o ${WORK_DIR}/usage.prg
-      ${program} ${copies} ${S}/camera_tables.c ${WORK_DIR}/w/morph_6502.s)
+      ${program} ${copies} ${S}/camera_tables.c ${WORK_DIR}/w/morph_6502.s
+      ${WORK_DIR}/w/camera_6502.s)
   run("running under sim65" ${sim65} ${WORK_DIR}/usage.prg)
 elseif(MACHINE STREQUAL "z80")
   foreach(source IN LISTS wireframe_sources ITEMS ${S}/camera_tables.c)

@@ -126,7 +126,8 @@ static int entry(const unsigned char *table, int index) {
 /* floor(k * sine / 256), raised first so that only an unsigned number is
    shifted: |k * sine| is under 2^23. */
 static int product(int k, int sine) {
-  return (int)(((unsigned long)((long)k * sine + 0x800000L)) >> CAMERA_PRODUCT_SHIFT) - 32768;
+  return (int)((long)(((unsigned long)((long)k * sine + 0x800000L)) >> CAMERA_PRODUCT_SHIFT) -
+               32768L);
 }
 
 /* A sum in 64ths back in units, halves upward: within 31,000 of 0, raised by
@@ -159,8 +160,9 @@ void camera_vertex(struct camera_point *out, int x, int y, int z, const struct c
 
 #endif
 
-#if !defined(CAMERA_MACHINE_8086) && !defined(CAMERA_MACHINE_Z80)
-/* The 8086's is camera_8086.c's, the Z80's camera_z80.s's. */
+#if !defined(CAMERA_MACHINE_8086) && !defined(CAMERA_MACHINE_Z80) && !defined(CAMERA_MACHINE_6502)
+/* The 8086's is camera_8086.c's, the Z80's camera_z80.s's, the 6502's
+   camera_6502.s's. */
 void camera_project(struct camera_point *out, const short *coordinates, int count,
                     unsigned int yaw) {
   struct camera_yaw turn;

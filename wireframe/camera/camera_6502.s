@@ -1,0 +1,558 @@
+; camera_project at the byte precision for the 6502, assembled by ca65 for
+; programs built with cc65, the same numbers as camera.c's portable C. A
+; coordinate k is 256 h + j, h from -2 to 1 and j its low byte, and
+; floor(k s / 256) is h s + floor(j s / 256) exactly: each call makes the
+; turn's two tables of floor(j s / 256), for the sine and the cosine, by
+; adding s to the sum j s at each step, and the 16 sums and differences of
+; their h s for the high bits of x and z. Every other table is
+; camera-tables's constants, in ROM on the PC Engine: a
+; table's low bytes at k & 1023 and its high bytes 1024 on, read by code
+; of its own for each of the four pages that k's two high bits choose,
+; which takes fewer cycles than pointers to the pages. Each product of a
+; magnitude and a scale, two 9-bit numbers, is a product of two bytes by
+; quarter squares and two sums. cc65's fastcall convention, as in
+; morph/morph_6502.s:
+;   void camera_project(struct camera_point *out, const short *coordinates,
+;                       int count, unsigned int yaw);
+; RAM: the turn's tables, 1104 bytes, and 23 bytes of the zero page.
+
+        .export _camera_project
+        .import _camera_sine, _camera_tilt_sine, _camera_tilt_cosine
+        .import _camera_across, _camera_down, _camera_squares, _camera_centre
+        .import incsp6
+        .importzp sp
+
+INDEXES = 1024
+squares_low = _camera_squares
+squares_high = _camera_squares + 512
+
+        .segment "ZEROPAGE"
+coordinates:    .res 2
+out:            .res 2
+left:           .res 2          ; vertices not yet placed
+index:          .res 1          ; 4 * x's high bits + z's
+y_low:          .res 1
+offset:         .res 2          ; perspective's offset, in 64ths
+up:             .res 2          ; in 64ths
+forward:        .res 2          ; in 64ths, with the 32 of its rounding
+scale:          .res 2          ; perspective's
+down_scale:     .res 2
+turned_z:       .res 2          ; in 64ths, with the 32 of its rounding
+product:        .res 2          ; the corrections' sum
+ml:             .res 1          ; perspective's magnitude's low byte
+        .segment "BSS"
+; floor(j cos / 256) and floor(j sin / 256), low bytes and high ones.
+cosine_low:     .res 256
+cosine_high:    .res 256
+sine_low:       .res 256
+sine_high:      .res 256
+; For i = 4 hx + hz: hx cos + hz sin, and hz cos - hx sin + 32, the 32 of
+; the turned z's rounding to units.
+across_low:     .res 16
+across_high:    .res 16
+depth_low:      .res 16
+depth_high:     .res 16
+; h cos and h sin for the high bits 0 to 3, h = 0, 1, -2, -1.
+cosines_low:    .res 4
+cosines_high:   .res 4
+sines_low:      .res 4
+sines_high:     .res 4
+
+; Made while the turn's tables are: the sine and the sum.
+step_sine = offset
+sum_low = forward
+sum_high = forward+1
+hx = index                      ; corrections' high bits of x and z
+hz = y_low
+
+; low,x and high,x = floor(x s / 256) for every byte x: the entry, its low
+; byte in Y and its high one at sum_high, and the low byte of x s at
+; sum_low; each step adds the sine's low byte to the low byte of x s and its
+; high byte, with the carry, to the entry, whose high byte then moves by the
+; carry alone, up for a sine of 0 or more and down for less.
+.macro  fill_by low, high, sign
+        .local next
+next:   tya
+        sta low,x
+        lda sum_high
+        sta high,x
+        clc
+        lda sum_low
+        adc step_sine
+        sta sum_low
+        tya
+        adc step_sine+1
+        tay
+.if sign < 0
+        bcs :+
+        dec sum_high
+.else
+        bcc :+
+        inc sum_high
+.endif
+:       inx
+        bne next
+.endmacro
+
+.macro  fill low, high
+        .local negative, filled
+        ldx #0
+        ldy #0
+        stx sum_low
+        stx sum_high
+        lda step_sine+1
+        bmi negative
+        fill_by low, high, 1
+        beq filled              ; always
+negative:
+        fill_by low, high, -1
+filled:
+.endmacro
+
+; The sine of step A (low) and X (high), modulo 512, in step_sine.
+.macro  sine_of
+        asl a
+        sta sum_low
+        txa
+        and #1
+        rol a
+        adc #>_camera_sine      ; C is clear
+        sta sum_high
+        lda #<_camera_sine
+        clc
+        adc sum_low
+        sta sum_low
+        bcc :+
+        inc sum_high
+:       ldy #0
+        lda (sum_low),y
+        sta step_sine
+        iny
+        lda (sum_low),y
+        sta step_sine+1
+.endmacro
+
+; The multiples of the sine, 0, s, -2 s and -s, at low and high.
+.macro  multiples low, high
+        lda #0
+        sta low
+        sta high
+        lda step_sine
+        sta low+1
+        lda step_sine+1
+        sta high+1
+        sec
+        lda #0
+        sbc step_sine
+        sta low+3
+        lda #0
+        sbc step_sine+1
+        sta high+3
+        lda low+3
+        asl a
+        sta low+2
+        lda high+3
+        rol a
+        sta high+2
+.endmacro
+
+; body, with the page that the high bits in A, 0 to 3, choose: 0, 256, 512
+; or 768.
+.macro  by_page body
+        .local high, page_1, page_3, join
+        lsr a
+        bne high
+        bcs page_1
+        body 0
+        jmp join
+page_1: body 256
+        jmp join
+high:   bcs page_3
+        body 512
+        jmp join
+page_3: body 768
+join:
+.endmacro
+
+; y's entries of the tilt, at y's low byte in Y: up from y cos, forward
+; from y sin, with the 32 of its rounding.
+.macro  y_tilt page
+        lda _camera_tilt_cosine+page,y
+        sta up
+        lda _camera_tilt_cosine+INDEXES+page,y
+        sta up+1
+        lda _camera_tilt_sine+page,y
+        clc
+        adc #32
+        sta forward
+        lda _camera_tilt_sine+INDEXES+page,y
+        adc #0
+        sta forward+1
+.endmacro
+
+; The turned z's, at its index in Y: up less z sin, forward plus z cos, its
+; high byte in A.
+.macro  z_tilt page
+        sec
+        lda up
+        sbc _camera_tilt_sine+page,y
+        sta up
+        lda up+1
+        sbc _camera_tilt_sine+INDEXES+page,y
+        sta up+1
+        clc
+        lda forward
+        adc _camera_tilt_cosine+page,y
+        sta forward
+        lda forward+1
+        adc _camera_tilt_cosine+INDEXES+page,y
+.endmacro
+
+; The forward distance's scales, at its index in Y.
+.macro  scales page
+        lda _camera_across+page,y
+        sta scale
+        lda _camera_across+INDEXES+page,y
+        sta scale+1
+        lda _camera_down+page,y
+        sta down_scale
+        lda _camera_down+INDEXES+page,y
+        sta down_scale+1
+.endmacro
+
+; Y = bits 6 to 13 of the sum in A (high) and at low, A its bits 14 and
+; 15: a sum in 64ths back in units, as an index.
+.macro  to_index low
+        sta low+1
+        asl low
+        rol a
+        asl low
+        rol a
+        tay
+        lda low+1
+        rol a
+        rol a
+        rol a
+        and #3
+.endmacro
+
+; A = the high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
+; cl)^2 / 4), the sum's square from past 255 where it is.
+.macro  high_byte scale
+        .local differed, past_255, differed_past, done
+        lda ml
+        clc
+        adc scale
+        tay
+        bcs past_255
+        lda ml
+        sec
+        sbc scale
+        bcs differed
+        eor #$FF
+        adc #1                  ; C is clear
+differed:
+        tax
+        lda squares_low,y
+        sec
+        sbc squares_low,x
+        lda squares_high,y
+        sbc squares_high,x
+        jmp done
+past_255:
+        lda ml
+        sec
+        sbc scale
+        bcs differed_past
+        eor #$FF
+        adc #1                  ; C is clear
+differed_past:
+        tax
+        lda squares_low+256,y
+        sec
+        sbc squares_low,x
+        lda squares_high+256,y
+        sbc squares_high,x
+done:
+.endmacro
+
+; A = the magnitude of the pixels of the offset, in 64ths of a unit, at
+; the scale, and N the offset's sign: its magnitude m = 256 mh + ml, rounded
+; to units, times the scale c = 256 ch + cl, over 1024, rounded. floor(m c
+; / 256) is 256 mh ch + mh cl + ch ml + floor(ml cl / 256), and (m c + 512)
+; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
+; high byte of ml cl plus 2 over 4, its carry shifted in.
+.macro  pixels offset, scale
+        .local negative, magnitude, wide_magnitude, wide_scale, add_ml, summed
+        .local placed
+        lda offset+1
+        bmi negative
+        clc
+        lda offset
+        adc #32
+        sta offset
+        lda offset+1
+        adc #0
+        bcc magnitude           ; always
+negative:
+        sec
+        lda #32
+        sbc offset
+        sta offset
+        lda #0
+        sbc offset+1
+magnitude:
+        ; The magnitude plus 32, under 2^15, over 64: ml, and mh in C.
+        asl offset
+        rol a
+        asl offset
+        rol a
+        sta ml
+        bcs wide_magnitude
+        high_byte scale
+        ldx scale+1
+        bne wide_scale
+        clc
+        adc #2
+        ror a
+        lsr a
+        jmp placed
+wide_magnitude:
+        ; The sum's high bits in X, up to 3: 2 + c, and ml where ch is 1.
+        high_byte scale
+        ldx #0
+        clc
+        adc #2
+        bcc :+
+        inx
+:       clc
+        adc scale
+        bcc :+
+        inx
+:       ldy scale+1
+        beq summed
+        inx
+        bne add_ml              ; always
+wide_scale:
+        ; 2 + ml.
+        ldx #0
+        clc
+        adc #2
+        bcc add_ml
+        inx
+add_ml:
+        clc
+        adc ml
+        bcc summed
+        inx
+summed:
+        lsr a
+        lsr a
+        ora high_quarters,x
+placed:
+        ldx offset+1
+.endmacro
+
+        .segment "RODATA"
+; The high bits of a sum under 1024 over 4.
+high_quarters:  .byte $00, $40, $80, $C0
+
+        .segment "CODE"
+
+_camera_project:
+        pha
+        txa
+        pha
+        ldy #0
+        lda (sp),y
+        sta left
+        iny
+        lda (sp),y
+        sta left+1
+        iny
+        lda (sp),y
+        sta coordinates
+        iny
+        lda (sp),y
+        sta coordinates+1
+        iny
+        lda (sp),y
+        sta out
+        iny
+        lda (sp),y
+        sta out+1
+        ; The turn's tables: the sine's, then the cosine's, the sine a
+        ; quarter turn on.
+        pla
+        tax
+        pla
+        sta index
+        stx y_low
+        sine_of
+        fill sine_low, sine_high
+        multiples sines_low, sines_high
+        lda y_low
+        tax
+        lda index
+        clc
+        adc #128
+        bcc :+
+        inx
+:       sine_of
+        fill cosine_low, cosine_high
+        multiples cosines_low, cosines_high
+        jsr corrections
+        ; left's high byte one more where its low byte is not 0, for the
+        ; loop to count each down to 0.
+        lda left+1
+        bmi done
+        ldx left
+        beq :+
+        clc
+        adc #1
+        sta left+1
+:       ora left
+        bne vertex
+done:   jmp incsp6
+vertex:
+        ldy #2
+        lda (coordinates),y
+        sta y_low
+        iny
+        lda (coordinates),y
+        and #3
+        ldy y_low
+        by_page y_tilt
+        ; The turn: x cos + z sin, and z cos - x sin in units.
+        ldy #1
+        lda (coordinates),y
+        and #3
+        asl a
+        asl a
+        sta index
+        ldy #5
+        lda (coordinates),y
+        and #3
+        ora index
+        sta index
+        ldy #0
+        lda (coordinates),y
+        tax
+        ldy #4
+        lda (coordinates),y
+        tay
+        clc
+        lda cosine_low,x
+        adc sine_low,y
+        sta offset
+        lda cosine_high,x
+        adc sine_high,y
+        sta offset+1
+        sec
+        lda cosine_low,y
+        sbc sine_low,x
+        sta turned_z
+        lda cosine_high,y
+        sbc sine_high,x
+        ldx index
+        pha
+        clc
+        lda offset
+        adc across_low,x
+        sta offset
+        lda offset+1
+        adc across_high,x
+        sta offset+1
+        clc
+        lda turned_z
+        adc depth_low,x
+        sta turned_z
+        pla
+        adc depth_high,x
+        to_index turned_z
+        by_page z_tilt
+        to_index forward
+        by_page scales
+        ; x = the centre's plus the pixels across, y = the centre's less
+        ; those up.
+        pixels offset, scale
+        bpl :+
+        eor #$FF
+        sec
+        bcs :++
+:       clc
+:       adc _camera_centre
+        ldy #0
+        sta (out),y
+        pixels up, down_scale
+        bmi :+
+        eor #$FF
+        sec
+        bcs :++
+:       clc
+:       adc _camera_centre+1
+        ldy #1
+        sta (out),y
+        ; On to the next vertex.
+        clc
+        lda out
+        adc #2
+        sta out
+        bcc :+
+        inc out+1
+:       clc
+        lda coordinates
+        adc #6
+        sta coordinates
+        bcc :+
+        inc coordinates+1
+:       dec left
+        beq :+
+        jmp vertex
+:       dec left+1
+        beq :+
+        jmp vertex
+:       jmp incsp6
+
+; The 16 sums and differences of the multiples, for i = 4 hx + hz.
+corrections:
+        ldy #15
+next_correction:
+        tya
+        lsr a
+        lsr a
+        sta hx
+        tya
+        and #3
+        sta hz
+        ; hx cos + hz sin
+        ldx hx
+        lda cosines_low,x
+        ldx hz
+        clc
+        adc sines_low,x
+        sta across_low,y
+        ldx hx
+        lda cosines_high,x
+        ldx hz
+        adc sines_high,x
+        sta across_high,y
+        ; hz cos + 32 - hx sin
+        lda cosines_low,x
+        clc
+        adc #32
+        sta product
+        lda cosines_high,x
+        adc #0
+        sta product+1
+        ldx hx
+        sec
+        lda product
+        sbc sines_low,x
+        sta depth_low,y
+        lda product+1
+        sbc sines_high,x
+        sta depth_high,y
+        dey
+        bpl next_correction
+        rts
