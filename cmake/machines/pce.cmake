@@ -59,7 +59,7 @@ function(vertex_tables_pce_compile variable source object)
 endfunction()
 
 # The program's own start-up and configuration; cc65's start-up for the
-# pce target does not link into a 32 KiB HuCard. vertex_tables_pce_config
+# pce target does not link into this HuCard. vertex_tables_pce_config
 # is set by vertex_tables_pce_add_program.
 function(vertex_tables_pce_link variable output)
   list(TRANSFORM ARGN APPEND .o)

@@ -1,5 +1,5 @@
 ; MORPH.PCE's start-up, in bank 0 at $E000: the CPU at 7.16 MHz, the I/O
-; page, the RAM and banks 1 to 3 mapped, the C stack and data set, and
+; page, the RAM and banks 1 to 5 mapped, the C stack and data set, and
 ; main called with every interrupt but the video chip's masked. The video
 ; chip's interrupt counts the vertical blanks.
         .setcpu "HuC6280"
@@ -41,10 +41,14 @@ reset:
         lda #$F8
         tam #%00000010          ; the RAM at $2000
         lda #1
-        tam #%00010000          ; banks 1 to 3 at $8000, $A000 and $C000
+        tam #%00000100          ; banks 1 to 5 at $4000 to $DFFF
         lda #2
-        tam #%00100000
+        tam #%00001000
         lda #3
+        tam #%00010000
+        lda #4
+        tam #%00100000
+        lda #5
         tam #%01000000
         lda #%00000111
         sta IRQ_MASK
