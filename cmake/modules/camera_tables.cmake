@@ -5,7 +5,7 @@
 #   vertex_tables_camera_tables(<name> SCREEN <width> <height>
 #       CENTRE <x> <y> FOCAL <across> <down>
 #       [SOURCES <variable>] [Z80_SOURCES <variable>] [INCLUDES <variable>]
-#       [DEFINES <variable>] [DEPENDS <variable>])
+#       [DEFINES <variable>] [DEPENDS <variable>] [Z80_BETWEEN <routine>])
 #
 # writes <name>-camera/camera_tables.c and camera_screen.h in the current
 # binary folder. Where <name> is a target that compiles, the camera's
@@ -14,7 +14,10 @@
 # built by a small machine's own command takes them from the variables:
 # SOURCES the C files to build, Z80_SOURCES those of SDCC's Z80 with its
 # machine code (camera_z80.s), INCLUDES their folder, DEFINES the macro
-# (name=value), DEPENDS the files and targets the build must wait for. The
+# (name=value), DEPENDS the files and targets the build must wait for.
+# camera_z80.s reaches the assembler through SDCC's preprocessor, sdcpp;
+# with Z80_BETWEEN it calls that routine before each vertex, which may
+# destroy AF, BC, DE and HL only. The
 # screen's header is named by a macro, its path from wireframe/, not found
 # in a folder of its own, for bcc's preprocessor takes four include folders
 # at most. The focal lengths are pixels per unit
@@ -92,9 +95,34 @@ function(vertex_tables_camera_generator variable depends)
     EXCLUDE_FROM_ALL TRUE)
 endfunction()
 
+# <output>: camera_z80.s through sdcpp, calling <between> before each vertex
+# where it is given. The assembler has no command-line definitions.
+find_program(VERTEX_TABLES_SDCPP sdcpp)
+function(vertex_tables_camera_z80 output between)
+  vertex_tables_camera_folder()
+  if(NOT VERTEX_TABLES_SDCPP)
+    return()
+  endif()
+  set(definitions "")
+  if(between)
+    set(definitions -DCAMERA_Z80_BETWEEN=${between})
+  endif()
+  get_filename_component(dir ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    # Quiet: the assembler's comments and af' are not C's.
+    COMMAND ${VERTEX_TABLES_SDCPP} -w -P ${definitions} ${vertex_tables_camera_dir}/camera_z80.s
+            ${output}
+    DEPENDS ${vertex_tables_camera_dir}/camera_z80.s
+    COMMENT "Preprocessing the camera's Z80 code"
+    VERBATIM)
+endfunction()
+
 function(vertex_tables_camera_tables name)
   vertex_tables_camera_folder()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCES;Z80_SOURCES;INCLUDES;DEFINES;DEPENDS"
+  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+                        "SOURCES;Z80_SOURCES;INCLUDES;DEFINES;DEPENDS;Z80_BETWEEN"
                         "SCREEN;CENTRE;FOCAL")
   foreach(pair IN ITEMS SCREEN CENTRE FOCAL)
     list(LENGTH arg_${pair} count)
@@ -117,8 +145,10 @@ function(vertex_tables_camera_tables name)
   # camera_precision.h takes it.
   set(sources ${tables} ${vertex_tables_camera_dir}/camera.c
       ${vertex_tables_camera_dir}/camera_8086.c)
-  set(z80_sources ${tables} ${vertex_tables_camera_dir}/camera.c
-      ${vertex_tables_camera_dir}/camera_z80.s)
+  set(z80_sources ${tables} ${vertex_tables_camera_dir}/camera.c ${dir}/camera_z80.s)
+  if(arg_Z80_SOURCES)
+    vertex_tables_camera_z80(${dir}/camera_z80.s "${arg_Z80_BETWEEN}")
+  endif()
   set(includes ${vertex_tables_camera_includes})
   # From camera.h's folder, where every preprocessor looks first: bcc's
   # takes no absolute path from a header found in a folder given by path.

@@ -4,7 +4,7 @@
 # tables of its screen made by the install's camera-tables; on the 6502 it
 # runs it under sim65 too, which must exit 0.
 #   cmake -DPREFIX=... -DCONSUMER_DIR=... -DWORK_DIR=... -DMACHINE=6502|z80|avr|dos
-#         [-Dcl65=... -Dsim65=...] [-Dsdcc=... -Dsdasz80=...] [-Davr-gcc=...] [-Dbcc=...]
+#         [-Dcl65=... -Dsim65=...] [-Dsdcc=... -Dsdasz80=... -Dsdcpp=...] [-Davr-gcc=...] [-Dbcc=...]
 #         -P small_machine_builds.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../script_steps.cmake)
@@ -41,8 +41,12 @@ elseif(MACHINE STREQUAL "z80")
   endforeach()
   run("assembling the blend for the Z80" ${sdasz80} -plosgff ${WORK_DIR}/morph_z80.rel
       ${M}/morph_z80.s)
+  # The camera's code through the preprocessor first, with no routine
+  # between its vertices.
+  run("preprocessing the camera for the Z80" ${sdcpp} -w -P ${W}/camera_z80.s
+      ${WORK_DIR}/camera_z80.s)
   run("assembling the camera for the Z80" ${sdasz80} -plosgff ${WORK_DIR}/z/camera_z80.rel
-      ${W}/camera_z80.s)
+      ${WORK_DIR}/camera_z80.s)
   file(GLOB objects ${WORK_DIR}/z/[a-z]*.rel)
   run("linking for the Z80" ${sdcc} -mz80 -I ${include} -I ${S} -o ${WORK_DIR}/usage.ihx ${program}
       ${objects} ${WORK_DIR}/morph_z80.rel)

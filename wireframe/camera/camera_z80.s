@@ -201,6 +201,9 @@ _camera_project:
 	or	l
 	jp	z, done
 vertex:
+#ifdef CAMERA_Z80_BETWEEN
+	call	CAMERA_Z80_BETWEEN
+#endif
 	; e: x's low byte, y on the stack, c: z's low byte, l and a': i.
 	ld	hl, (coordinates)
 	ld	e, (hl)
