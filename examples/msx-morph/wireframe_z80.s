@@ -9,15 +9,14 @@
 ; page_colour: the page in its high byte, the colour in its low one. A
 ; camera_point is its x and its y, a byte each.
 ;
-; The lines go as chains, each row's from left to right and then each
-; column's from top to bottom, so that a line mostly starts where the last
-; one ended: after a line whose long side is x the chip leaves DY at its
-; last dot's y, after one whose long side is y a step past it. A line
-; writes only the registers that differ from what the chip holds, each
-; directly, two bytes: DX, DY where the chip left another, NX, NY and ARG
-; where the last line's differ, and the command. The frame's first line
-; writes them all, with the page, the colour and the high bytes that no
-; line changes, after the clear that set its own.
+; A line writes five registers directly, two bytes each to the control
+; port: the low bytes of DX, DY, NX and NY, and ARG, then the command. The
+; high bytes, which no line changes, the page and the colour are written
+; once a frame, after the clear that set its own, before the first line.
+; Skipping DY where the chip left it at the line's start (the last dot's
+; y after a line whose long side is x) saves two writes but costs the Z80
+; more than them. The lines go as chains, each row's from left to right,
+; then each column's from top to bottom.
 	.module	wireframe_z80
 	.globl	_vdp_pump_start
 	.globl	_vdp_pump
@@ -25,7 +24,6 @@
 
 COLUMNS	= 21
 ROWS	= 17
-LINES	= (COLUMNS - 1) * ROWS + COLUMNS * (ROWS - 1)
 CONTROL	= 0x99
 INDIRECT = 0x9B
 R_STATUS = 15
@@ -36,7 +34,6 @@ R_NX	= 40
 R_NY	= 42
 R_ARG	= 45
 R_CMD	= 46
-ARG_MAJ	= 0x01
 ARG_DIX	= 0x04
 ARG_DIY	= 0x08
 CMD_LINE = 0x70
@@ -67,8 +64,6 @@ _vdp_pump_start:
 	inc	hl
 	ld	a, (hl)
 	ld	(page), a
-	ld	hl, #LINES
-	ld	(left), hl
 	ld	hl, #2
 	ld	(step), hl
 	ld	(jump), hl
@@ -77,31 +72,52 @@ _vdp_pump_start:
 	ld	(length), a
 	ld	a, #ROWS
 	ld	(chains), a
-	; The first call selects status register 2 for CE.
+	ld	a, #2
+	ld	(phases), a
+	; The first calls let the interrupt in until the chip, free, has the
+	; frame's page and colour.
 	ld	a, #1
 	ld	(ticks), a
 	ld	(fresh), a
 	ret
 
 _vdp_pump_all:
-	call	_vdp_pump
-	ld	hl, (left)
-	ld	a, h
-	or	l
-	jr	nz, _vdp_pump_all
+	ld	a, (phases)
+	or	a
+	ret	z
+all_next:
+	ld	hl, #ticks
+	dec	(hl)
+	call	z, let_in
+all_busy:
+	in	a, (#CONTROL)
+	rrca
+	jr	c, all_busy
+	call	send
+	ld	a, (phases)
+	or	a
+	jr	nz, all_next
 	ret
 
 ; While lines remain, interrupts stay off and status register 2 selected,
 ; for CE alone to be read: the BIOS's handler reads status register 0,
 ; which is selected again each time the interrupt is let in.
 _vdp_pump:
-	ld	hl, (left)
-	ld	a, h
-	or	l
+	ld	a, (phases)
+	or	a
 	ret	z
 	ld	hl, #ticks
 	dec	(hl)
-	jr	nz, ready
+	call	z, let_in
+	in	a, (#CONTROL)
+	rrca
+	ret	c
+	jp	send
+
+; The interrupt let in, and until the frame's first line the registers
+; that no line changes written once the chip is free: the high bytes of DX,
+; DY (the page), NX and NY, and the colour, which the clear set to its own.
+let_in:
 	ld	(hl), #TICKS
 	xor	a
 	vdp_write	R_STATUS
@@ -110,18 +126,44 @@ _vdp_pump:
 	di
 	ld	a, #2
 	vdp_write	R_STATUS
-ready:
+	ld	a, (fresh)
+	or	a
+	ret	z
 	in	a, (#CONTROL)
 	rrca
-	ret	c
-	; The line from the point at hl to the one at de. Its registers as the
-	; data book has them: NX the long side, NY the short one, ARG's MAJ set
-	; where the long side is y, DIX where x falls, DIY where y does.
+	jr	c, not_yet
+	ld	a, #R_DX
+	vdp_write	R_INDIRECT
+	xor	a
+	ld	(fresh), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	ld	a, (page)
+	out	(#INDIRECT), a
+	xor	a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	ld	a, (colour)
+	out	(#INDIRECT), a
+	ret
+not_yet:
+	ld	(hl), #1
+	ret
+
+; The line from the point at from to the one a step on, sent as it is
+; worked out: the chip, free, takes each register at once. Its registers
+; as the data book has them: NX the long side, NY the short one, ARG's MAJ
+; set where the long side is y, DIX where x falls, DIY where y does; each
+; low byte and ARG written directly, the command last.
+send:
 	ld	hl, (from)
 	ld	de, (step)
+	ex	de, hl
 	add	hl, de
 	ex	de, hl
-	ld	hl, (from)
 	ld	b, #0
 	ld	a, (de)
 	sub	(hl)
@@ -130,10 +172,13 @@ ready:
 	ld	b, #ARG_DIX
 x_rises:
 	ld	c, a
+	ld	a, (hl)
+	vdp_write	R_DX
 	inc	hl
+	ld	a, (hl)
+	vdp_write	R_DY
 	inc	de
 	ld	a, (de)
-	ld	(line_end), a
 	sub	(hl)
 	jr	nc, y_rises
 	neg
@@ -143,110 +188,30 @@ y_rises:
 	cp	c
 	jr	c, x_long
 	jr	z, x_long
-	ld	e, c
+	ld	l, c
 	ld	c, a
-	ld	a, e
+	ld	a, l
 	set	0, b
 x_long:
-	ld	e, a
-	ld	d, (hl)
-	dec	hl
-	ld	a, (fresh)
-	or	a
-	jr	nz, every
-	ld	a, (hl)
-	vdp_write	R_DX
-	ld	a, (left_y)
-	cp	d
-	jr	z, same_y
-	ld	a, d
-	vdp_write	R_DY
-same_y:
-	ld	hl, #last_nx
+	ld	l, a
 	ld	a, c
-	cp	(hl)
-	jr	z, same_nx
-	ld	(hl), a
 	vdp_write	R_NX
-same_nx:
-	inc	hl
-	ld	a, e
-	cp	(hl)
-	jr	z, same_ny
-	ld	(hl), a
+	ld	a, l
 	vdp_write	R_NY
-same_ny:
-	inc	hl
 	ld	a, b
-	cp	(hl)
-	jr	z, same_arg
-	ld	(hl), a
 	vdp_write	R_ARG
-same_arg:
 	ld	a, #CMD_LINE
 	vdp_write	R_CMD
-	jr	sent
-every:
-	ld	a, #R_DX
-	vdp_write	R_INDIRECT
-	ld	a, (hl)
-	out	(#INDIRECT), a
-	xor	a
-	out	(#INDIRECT), a
-	ld	a, d
-	out	(#INDIRECT), a
-	ld	a, (page)
-	out	(#INDIRECT), a
-	ld	a, c
-	out	(#INDIRECT), a
-	xor	a
-	out	(#INDIRECT), a
-	ld	a, e
-	out	(#INDIRECT), a
-	xor	a
-	out	(#INDIRECT), a
-	ld	a, (colour)
-	out	(#INDIRECT), a
-	ld	a, b
-	out	(#INDIRECT), a
-	ld	a, #CMD_LINE
-	out	(#INDIRECT), a
-	ld	hl, #last_nx
-	ld	(hl), c
-	inc	hl
-	ld	(hl), e
-	inc	hl
-	ld	(hl), b
-	xor	a
-	ld	(fresh), a
-sent:
-	; Where the chip leaves DY: the last dot's y, a step past it where the
-	; long side is y.
-	ld	a, (line_end)
-	bit	0, b
-	jr	z, left_at_end
-	inc	a
-	bit	3, b
-	jr	z, left_at_end
-	sub	#2
-left_at_end:
-	ld	(left_y), a
-	; The next line.
-	ld	hl, (left)
+	; The next line: from the last one's end along a chain, else the next
+	; chain's first.
+	ex	de, hl
 	dec	hl
-	ld	(left), hl
-	ld	a, h
-	or	l
-	jr	z, last
-	ld	hl, (from)
-	ld	de, (step)
-	add	hl, de
 	ld	a, (chain)
 	dec	a
 	jr	nz, in_chain
 	ld	a, (chains)
 	dec	a
-	jr	z, to_columns
+	jr	z, next_phase
 	ld	(chains), a
 	ld	de, (jump)
 	add	hl, de
@@ -254,8 +219,20 @@ left_at_end:
 in_chain:
 	ld	(chain), a
 	ld	(from), hl
+	; A short line may be drawn already: the next one sent at once, in as
+	; many calls' time as the interrupt may wait.
+	in	a, (#CONTROL)
+	rrca
+	ret	c
+	ld	hl, #ticks
+	dec	(hl)
+	jr	nz, send
+	inc	(hl)
 	ret
-to_columns:
+next_phase:
+	ld	hl, #phases
+	dec	(hl)
+	jr	z, last
 	; From the top of each column to the top of the next.
 	ld	hl, #2 * COLUMNS
 	ld	(step), hl
@@ -287,13 +264,14 @@ step:
 ; From a chain's last point to the next chain's first.
 jump:
 	.ds	2
-left:
-	.ds	2
 chain:
 	.ds	1
 length:
 	.ds	1
 chains:
+	.ds	1
+; The rows' and the columns', 0 once every line is sent.
+phases:
 	.ds	1
 ticks:
 	.ds	1
@@ -302,14 +280,4 @@ fresh:
 page:
 	.ds	1
 colour:
-	.ds	1
-line_end:
-	.ds	1
-left_y:
-	.ds	1
-last_nx:
-	.ds	1
-last_ny:
-	.ds	1
-last_arg:
 	.ds	1
