@@ -37,9 +37,9 @@ static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
 /* The second grid, 714 bytes, past what the linker's data from 0xC000 can
    hold below the camera's turn tables at 0xE000 to 0xE4FF (camera_z80.s):
-   right above them, far below the stack's top at 0xF380 (crt0.s). */
-#define SECOND_GRID 0xE500
-__at(SECOND_GRID) static struct camera_point second_grid[VERTEX_TABLES_VERTICES];
+   right above them, far below the stack's top at 0xF380 (crt0.s), as
+   msx_morph.data_below_tables checks. */
+__at(0xE500) struct camera_point msx_morph_second_grid[VERTEX_TABLES_VERTICES];
 
 /* Frame n + 1 made while frame n's lines are drawn: on the page not shown,
    cleared while the walk steps, then the camera into the other grid, which
@@ -50,7 +50,7 @@ void main(void) {
   static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
   /* Frame n's grid and colour at n & 1, the frame after's at the other. */
   static unsigned char colours[2][3];
-  struct camera_point *const grids[2] = {current.grid, second_grid};
+  struct camera_point *const grids[2] = {current.grid, msx_morph_second_grid};
   unsigned int n = 0;
   unsigned int next;
   unsigned int ticks;
