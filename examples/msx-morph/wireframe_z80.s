@@ -74,8 +74,8 @@ _vdp_pump_start:
 	ld	(chains), a
 	ld	a, #2
 	ld	(phases), a
-	; The first calls let the interrupt in until the chip, free, has the
-	; frame's page and colour.
+	; The first call selects status register 2 for CE; the first line
+	; waits for the page and the colour.
 	ld	a, #1
 	ld	(ticks), a
 	ld	(fresh), a
@@ -93,6 +93,9 @@ all_busy:
 	in	a, (#CONTROL)
 	rrca
 	jr	c, all_busy
+	ld	a, (fresh)
+	or	a
+	call	nz, constants
 	call	send
 	ld	a, (phases)
 	or	a
@@ -112,11 +115,12 @@ _vdp_pump:
 	in	a, (#CONTROL)
 	rrca
 	ret	c
+	ld	a, (fresh)
+	or	a
+	call	nz, constants
 	jp	send
 
-; The interrupt let in, and until the frame's first line the registers
-; that no line changes written once the chip is free: the high bytes of DX,
-; DY (the page), NX and NY, and the colour, which the clear set to its own.
+; The interrupt let in.
 let_in:
 	ld	(hl), #TICKS
 	xor	a
@@ -126,12 +130,12 @@ let_in:
 	di
 	ld	a, #2
 	vdp_write	R_STATUS
-	ld	a, (fresh)
-	or	a
-	ret	z
-	in	a, (#CONTROL)
-	rrca
-	jr	c, not_yet
+	ret
+
+; Before the frame's first line, with the chip found free: the registers
+; that no line changes, the high bytes of DX, DY (the page), NX and NY, and
+; the colour, which the clear set to its own.
+constants:
 	ld	a, #R_DX
 	vdp_write	R_INDIRECT
 	xor	a
@@ -148,9 +152,6 @@ let_in:
 	out	(#INDIRECT), a
 	ld	a, (colour)
 	out	(#INDIRECT), a
-	ret
-not_yet:
-	ld	(hl), #1
 	ret
 
 ; The line from the point at from to the one a step on, sent as it is
