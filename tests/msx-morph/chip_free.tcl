@@ -4,10 +4,14 @@
 # CE flag (bit 0 of status register 2) at that moment: each must find the
 # chip free, as the data book says the registers take no write while a
 # command runs. Each write of the display page, register 2, must find the
-# frame's last line ended too. And the BIOS's count of vertical blanks,
+# frame's last line ended too, and each LINE command must draw on a page in
+# its palette entry, 1 on page 0 and 2 on page 1, as the registers written
+# so far hold them (the clear leaves colour 0). And the count of vertical blanks,
 # JIFFY at 0xFC9E, must keep up with the video frames that passed: the
 # interrupt that the lines' sending holds back must never wait a whole frame.
 set free_first {}
+set free_registers {}
+set free_lines 0
 set free_indirect 0
 set free_writes 0
 set free_flips 0
@@ -31,6 +35,24 @@ at [format %04X [reg PC]]"
   }
 }
 
+# Register r written with value: a LINE command, 0x70 to register 46, must
+# find the page in DY's high byte and its entry in the colour.
+proc free_written {r value} {
+  dict set ::free_registers $r $value
+  if {$r != 46 || $value != 0x70 || !$::free_armed} {
+    return
+  }
+  incr ::free_lines
+  set page [expr {[dict exists $::free_registers 39] ? [dict get $::free_registers 39] : -1}]
+  set colour [expr {[dict exists $::free_registers 44] ? [dict get $::free_registers 44] : -1}]
+  if {$colour != $page + 1 && !$::free_failed} {
+    set ::free_failed 1
+    puts stderr "frame [peek16 0xC000]: a line on page $page in colour $colour,\
+at [format %04X [reg PC]]"
+    exit 1
+  }
+}
+
 # A watchpoint sees a write once it is made, when a command it starts runs:
 # each pair's chip as its first byte, the value, found it.
 proc free_on_control {} {
@@ -46,6 +68,7 @@ proc free_on_control {} {
     return
   }
   set register [expr {$::wp_last_value & 0x3F}]
+  free_written $register $value
   if {$register == 17} {
     set ::free_indirect [expr {$value & 0x3F}]
   } elseif {$register >= 32 && $register <= 46} {
@@ -64,6 +87,7 @@ proc free_on_control {} {
 # The command, register 46, is checked by the writes before it, a few
 # T-states before: it is the last of 32 to 46, each written in turn.
 proc free_on_indirect {} {
+  free_written $::free_indirect $::wp_last_value
   if {$::free_armed && $::free_indirect >= 32 && $::free_indirect < 46} {
     incr ::free_writes
     if {[free_busy]} {
@@ -97,7 +121,8 @@ msx_when_word 0xC000 1 600 {
       exit 1
     } else {
       puts stderr "$free_writes command register writes and $free_flips page flips in\
-$free_frames frames, each with the chip free; $counted of $blanks vertical blanks counted"
+$free_frames frames, each with the chip free, $free_lines lines each in its page's colour;\
+$counted of $blanks vertical blanks counted"
       exit
     }
   }
