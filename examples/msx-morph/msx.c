@@ -57,6 +57,7 @@ void main(void) {
   int started = 0;
 
   msx_morph_loop_frames = MSX_LOOP_FRAMES;
+  blanks_own();
   vdp_screen5();
   frame_view(grids[0], colours[0], 0, frame_walk_shape(&current, rooms, 0, tables));
   for (;;) {

@@ -33,6 +33,10 @@ void vdp_pump(void);
 /* Sends every line left. */
 void vdp_pump_all(void);
 
+/* The vertical blank's interrupt counted in JIFFY by a handler of the
+   program's own, the BIOS's left out. In Z80 code, blanks_z80.s. */
+void blanks_own(void) __sdcccall(0);
+
 /* Waits for the chip's last command to end. */
 void vdp_wait(void);
 
