@@ -12,7 +12,8 @@ file(READ ${SYMBOLS} symbols)
 set(addresses "")
 foreach(step_function IN ITEMS clear:vdp_clear start:morph_walk_start
                                blend:morph_walk_next view:camera_project
-                               lines:vdp_pump_all show:vdp_show pump:vdp_pump)
+                               lines:vdp_pump_all show:vdp_show pump:vdp_pump
+                               interrupt:blanks_jump)
   string(REPLACE ":" ";" step_function ${step_function})
   list(GET step_function 0 step)
   list(GET step_function 1 function)

@@ -10,8 +10,8 @@
 # that shows it. Beside the steps, within each frame: the video chip's time
 # at the clear and at the lines, from its own flag of a command running;
 # the Z80's time in the pump (at pump) from the camera's calls, entry to
-# return; and in the BIOS's interrupt handler, from its entry at 0x38 to
-# its return.
+# return; and in the vertical blank's interrupt handler, from its entry (at
+# interrupt) to its return.
 set ::marks {}
 foreach step {start blend view lines show} {
   debug set_bp [set ::$step] {} "lappend ::marks \[list $step \[machine_info time\]\]"
@@ -35,7 +35,7 @@ set ::parts {
   {the chip's clear, HMMV} clear_chip
   {the chip's time a line, of those left after the camera} line_chip
   {the pump's calls from the camera, the handler's time left out} pump
-  {the BIOS's interrupt handler} interrupt
+  {the interrupt handler} interrupt
 }
 
 # Each part's time in the frame so far.
@@ -91,7 +91,7 @@ debug set_bp $::pump {} {
 
 # The handler returns where the interrupt came: a breakpoint there, once.
 # The pump's time leaves out the handler's, which it lets in.
-debug set_bp 0x0038 {} {
+debug set_bp $::interrupt {} {
   set ::interrupt_entry [machine_info time]
   set ::interrupt_bp [debug set_bp [peek16 [reg SP]] {} {
     set seconds [expr {[machine_info time] - $::interrupt_entry}]

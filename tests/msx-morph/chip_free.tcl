@@ -1,14 +1,16 @@
 # Every write to the V9938's command registers (32 to 46) that the cartridge
 # makes, directly through port 0x99 or through port 0x9B as register 17
-# points, from the first frame shown until $free_frames frames have been, against the chip's own
-# CE flag (bit 0 of status register 2) at that moment: each must find the
+# points, from the first frame shown until $free_frames frames have been,
+# against the chip's own CE flag (bit 0 of status register 2) at that
+# moment: each must find the
 # chip free, as the data book says the registers take no write while a
 # command runs. Each write of the display page, register 2, must find the
 # frame's last line ended too, and each LINE command must draw on a page in
 # its palette entry, 1 on page 0 and 2 on page 1, as the registers written
-# so far hold them (the clear leaves colour 0). And the count of vertical blanks,
-# JIFFY at 0xFC9E, must keep up with the video frames that passed: the
-# interrupt that the lines' sending holds back must never wait a whole frame.
+# so far hold them (the clear leaves colour 0). And the count of vertical
+# blanks, JIFFY at 0xFC9E, must keep up with the video frames that passed:
+# the interrupt that the lines' sending holds back must never wait a whole
+# frame.
 set free_first {}
 set free_registers {}
 set free_lines 0
@@ -117,7 +119,7 @@ msx_when_word 0xC000 1 600 {
     set counted [expr {([peek16 0xFC9E] - $::free_jiffy) & 0xFFFF}]
     if {$::free_failed} {
     } elseif {abs($counted - $blanks) > 1} {
-      puts stderr "the BIOS counted $counted vertical blanks in $blanks video frames"
+      puts stderr "JIFFY counted $counted vertical blanks in $blanks video frames"
       exit 1
     } else {
       puts stderr "$free_writes command register writes and $free_flips page flips in\
