@@ -88,7 +88,8 @@ endif()
 
 # memory_check.cmake, given the link's symbols: the data's end at, below and
 # past the start of the turn's tables in RAM, the code's end at and past the
-# start of the camera's tables in ROM, and a symbol missing.
+# start of the camera's tables in ROM, and a symbol missing; then the second
+# grid's and the interrupt's places.
 set(memory_check ${SOURCE_DIR}/tests/msx-morph/memory_check.cmake)
 foreach(case IN ITEMS "PASS;0xC200;0xC200;0x9000" "PASS;0xC1FF;0xC200;0x8FFF"
                       "FAIL;0xC201;0xC200;0x9000" "FAIL;0xC100;0xC200;0x9001"
@@ -105,7 +106,31 @@ foreach(case IN ITEMS "PASS;0xC200;0xC200;0x9000" "PASS;0xC1FF;0xC200;0x8FFF"
   if(NOT tables STREQUAL "none")
     file(APPEND ${symbols} "DEF _camera_z80_tables ${tables}\n")
   endif()
+  # The turn's tables' end, the second grid and the interrupt's table and
+  # jump where they may be.
+  file(APPEND ${symbols} "DEF _camera_z80_tables_end 0xE800\n"
+                         "DEF _msx_morph_second_grid 0xE800\nDEF _blanks_table 0xEB00\n"
+                         "DEF _blanks_jump 0xECEC\n")
   expect(${verdict} memory_check.${heap}_${tables}_${code_end} ${memory_check} -DSYMBOLS=${symbols})
+endforeach()
+# And those placed by hand: the grid right past the turn's tables, from
+# 0xE000 to 0xE7FF, 714 bytes, and the table's 257 bytes and the jump's 3
+# past it, at least 1 KiB below the stack's top at 0xF380; each one byte
+# over a bound.
+foreach(case IN ITEMS "PASS;0xE800;0xEACA;0xEBCB" "PASS;0xE800;0xEB00;0xEF7D"
+                      "FAIL;0xE7FF;0xEB00;0xECEC" "FAIL;0xE800;0xEAC9;0xECEC"
+                      "FAIL;0xE800;0xEB00;0xEC00" "FAIL;0xE800;0xEB00;0xEF7E")
+  list(GET case 0 verdict)
+  list(GET case 1 grid)
+  list(GET case 2 table)
+  list(GET case 3 jump)
+  set(symbols ${WORK_DIR}/symbols_${grid}_${table}_${jump}.noi)
+  file(WRITE ${symbols} "DEF s__HEAP 0xC200\nDEF _camera_tilt_sine 0x9000\n"
+                        "DEF s__INITIALIZER 0x8F00\nDEF l__INITIALIZER 0x100\n"
+                        "DEF _camera_z80_tables 0xE000\nDEF _camera_z80_tables_end 0xE800\n"
+                        "DEF _msx_morph_second_grid ${grid}\n"
+                        "DEF _blanks_table ${table}\nDEF _blanks_jump ${jump}\n")
+  expect(${verdict} memory_check.${grid}_${table}_${jump} ${memory_check} -DSYMBOLS=${symbols})
 endforeach()
 
 # same_as_native.cmake (FRAMESUM.COM's and EDGES.COM's tests), given for

@@ -8,13 +8,14 @@ static const unsigned char shape_colours[SHAPE_COUNT][3] = {
     {2, 4, 7}, {2, 7, 5}, {7, 3, 2}, {5, 3, 7}};
 
 /* The vertices of shape on the screen and the colour, at moment m. */
-static void frame_finish(struct frame *f, const struct moment *m, const short *shape) {
+static void frame_finish(struct camera_point *grid, unsigned char colour[3], const struct moment *m,
+                         const short *shape) {
   int channel;
 
-  camera_project(f->grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m->yaw);
+  camera_project(grid, shape, VERTEX_TABLES_VERTICES, (unsigned int)m->yaw);
   for (channel = 0; channel < 3; ++channel) {
-    f->colour[channel] = (unsigned char)morph_blend(shape_colours[m->from][channel],
-                                                    shape_colours[m->to][channel], m->t);
+    colour[channel] = (unsigned char)morph_blend(shape_colours[m->from][channel],
+                                                 shape_colours[m->to][channel], m->t);
   }
 }
 
@@ -28,7 +29,7 @@ void frame_make(struct frame *f, unsigned int n, const short *const tables[]) {
     morph_table(f->blend, tables[m.from], tables[m.to], VERTEX_TABLES_LENGTH, m.t);
     shape = f->blend;
   }
-  frame_finish(f, &m, shape);
+  frame_finish(f->grid, f->colour, &m, shape);
 }
 
 /* Part p of the walk from shape from towards shape to at t = 0, by the
@@ -41,28 +42,39 @@ static void walk_start(struct frame *f, long *room, int part, const short *from,
                    MORPH_STEPS / MSX_BLEND_FRAMES);
 }
 
-void frame_walk(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS], unsigned int n,
-                const short *const tables[]) {
+const short *frame_walk_shape(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS],
+                              unsigned int n, const short *const tables[]) {
   struct moment m, next;
-  const short *shape;
   int part;
 
   loop_moment(&m, n);
   loop_moment(&next, n + 1);
-  shape = tables[m.from];
   /* The start in two frames' halves, that neither frame be late. */
   if (m.from == m.to && next.from != next.to) {
     walk_start(f, rooms[0], 0, tables[next.from], tables[next.to]);
   }
-  if (m.from != m.to) {
-    if (m.t == 0) {
-      walk_start(f, rooms[1], 1, tables[m.from], tables[m.to]);
-    } else {
-      for (part = 0; part < FRAME_WALK_PARTS; ++part) {
-        morph_walk_next(rooms[part], f->blend + (part == 0 ? 0 : FRAME_WALK_HALF));
-      }
-    }
-    shape = f->blend;
+  if (m.from == m.to) {
+    return tables[m.from];
   }
-  frame_finish(f, &m, shape);
+  if (m.t == 0) {
+    walk_start(f, rooms[1], 1, tables[m.from], tables[m.to]);
+  } else {
+    for (part = 0; part < FRAME_WALK_PARTS; ++part) {
+      morph_walk_next(rooms[part], f->blend + (part == 0 ? 0 : FRAME_WALK_HALF));
+    }
+  }
+  return f->blend;
+}
+
+void frame_view(struct camera_point *grid, unsigned char colour[3], unsigned int n,
+                const short *shape) {
+  struct moment m;
+
+  loop_moment(&m, n);
+  frame_finish(grid, colour, &m, shape);
+}
+
+void frame_walk(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS], unsigned int n,
+                const short *const tables[]) {
+  frame_view(f->grid, f->colour, n, frame_walk_shape(f, rooms, n, tables));
 }

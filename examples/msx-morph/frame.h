@@ -41,4 +41,12 @@ void frame_make(struct frame *f, unsigned int n, const short *const tables[]);
 void frame_walk(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS], unsigned int n,
                 const short *const tables[]);
 
+/* frame_walk in its two steps, for a program that keeps the frames' grids
+   apart: the walk, which gives frame n's shape (a table or f's blend), and
+   the camera and the colour of frame n, into grid and colour. */
+const short *frame_walk_shape(struct frame *f, long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS],
+                              unsigned int n, const short *const tables[]);
+void frame_view(struct camera_point *grid, unsigned char colour[3], unsigned int n,
+                const short *shape);
+
 #endif

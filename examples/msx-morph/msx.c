@@ -35,26 +35,45 @@ extern volatile unsigned int msx_morph_loop_frames;
 
 static const short *const tables[SHAPE_COUNT] = {SHAPE_TABLES};
 
+/* The second grid, 714 bytes, past what the linker's data from 0xC000 can
+   hold below the camera's turn tables at 0xE000 to 0xE7FF (camera_z80.s):
+   right above them, far below the stack's top at 0xF380 (crt0.s), as
+   msx_morph.data_below_tables checks. */
+__at(0xE800) struct camera_point msx_morph_second_grid[VERTEX_TABLES_VERTICES];
+
+/* Frame n + 1 made while frame n's lines are drawn: on the page not shown,
+   cleared while the walk steps, then the camera into the other grid, which
+   sends frame n's lines between its vertices as the chip takes them. */
 void main(void) {
   static struct frame current;
   /* The walk's, with the rest of the data below the camera's tables. */
   static long rooms[FRAME_WALK_PARTS][FRAME_WALK_LONGS];
+  /* Frame n's grid and colour at n & 1, the frame after's at the other. */
+  static unsigned char colours[2][3];
+  struct camera_point *const grids[2] = {current.grid, msx_morph_second_grid};
   unsigned int n = 0;
+  unsigned int next;
   unsigned int ticks;
   int started = 0;
 
   msx_morph_loop_frames = MSX_LOOP_FRAMES;
+  blanks_own();
   vdp_screen5();
+  frame_view(grids[0], colours[0], 0, frame_walk_shape(&current, rooms, 0, tables));
   for (;;) {
     /* Even frames on page 0 in entry 1, odd ones on page 1 in entry 2. */
     unsigned char page = (unsigned char)(n & 1);
+    const short *shape;
 
+    next = (n + 1) % MSX_FRAME_PERIOD;
     /* Only where a frame can draw. */
     vdp_clear(page, DRAWN_LEFT, DRAWN_TOP, DRAWN_WIDTH, DRAWN_HEIGHT);
-    frame_walk(&current, rooms, n, tables);
-    vdp_wireframe(current.grid, (unsigned int)page << 8 | (1U + page));
+    shape = frame_walk_shape(&current, rooms, next, tables);
+    vdp_pump_start(grids[page], (unsigned int)page << 8 | (1U + page));
+    frame_view(grids[page ^ 1], colours[page ^ 1], next, shape);
+    vdp_pump_all();
     vdp_wait();
-    vdp_show(page, (unsigned char)(1 + page), current.colour);
+    vdp_show(page, (unsigned char)(1 + page), colours[page]);
     ticks = JIFFY;
     if (!started) {
       msx_morph_first_tick = ticks;
@@ -68,6 +87,6 @@ void main(void) {
       for (;;) {
       }
     }
-    n = (n + 1) % MSX_FRAME_PERIOD;
+    n = next;
   }
 }

@@ -12,7 +12,8 @@ file(READ ${SYMBOLS} symbols)
 set(addresses "")
 foreach(step_function IN ITEMS clear:vdp_clear start:morph_walk_start
                                blend:morph_walk_next view:camera_project
-                               lines:vdp_wireframe show:vdp_show)
+                               lines:vdp_pump_all show:vdp_show pump:vdp_pump
+                               interrupt:blanks_jump)
   string(REPLACE ":" ";" step_function ${step_function})
   list(GET step_function 0 step)
   list(GET step_function 1 function)
@@ -22,12 +23,12 @@ foreach(step_function IN ITEMS clear:vdp_clear start:morph_walk_start
   list(APPEND addresses ${step} ${CMAKE_MATCH_1})
 endforeach()
 vertex_tables_msx_run(${PROGRAM} ${CMAKE_CURRENT_LIST_DIR}/profile.tcl ${addresses})
-string(REGEX MATCHALL "[^\n]* ms on average[^\n]*" lines "${msx_output}")
+string(REGEX MATCHALL "[^\n]* [mu]s on average[^\n]*" lines "${msx_output}")
 set(figures "")
-set(steps clear start blend view lines show)
+set(steps clear start blend view lines show clear_chip line_chip pump interrupt)
 foreach(line IN LISTS lines)
   list(POP_FRONT steps step)
-  if(NOT line MATCHES ": ([0-9.]+) ms on average in [0-9]+ frames, ([0-9.]+) at most")
+  if(NOT line MATCHES ": ([0-9.]+) [mu]s on average in [0-9]+ frames, ([0-9.]+) at most")
     message(FATAL_ERROR "msx-morph-profile: no times in: ${line}")
   endif()
   string(APPEND figures "msx-morph-profile.${step}_mean ${CMAKE_MATCH_1}\n"

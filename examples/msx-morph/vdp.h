@@ -18,10 +18,24 @@ void vdp_screen5(void);
 void vdp_clear(unsigned char page, unsigned char left, unsigned char top, unsigned int width,
                unsigned char height);
 
-/* The lines of each vertex of grid (row by row) to its right and lower
-   neighbours, by the chip's LINE command, on page (the high byte of
-   page_colour) in colour (its low byte). In Z80 code, wireframe_z80.s. */
-void vdp_wireframe(const struct camera_point *grid, unsigned int page_colour) __sdcccall(0);
+/* The lines of each vertex of grid to its right and lower neighbours, by
+   the chip's LINE command, on page (the high byte of page_colour) in colour
+   (its low byte), made ready to be sent: grid is read as they are, and must
+   stay until vdp_pump_all returns. In Z80 code, wireframe_z80.s. */
+void vdp_pump_start(const struct camera_point *grid, unsigned int page_colour) __sdcccall(0);
+
+/* Sends the next line where the chip is free and lines remain, else
+   returns at once. The camera's Z80 code calls it before each vertex
+   (CAMERA_Z80_BETWEEN). From vdp_pump_start to the last line, interrupts
+   are off but for a moment every few calls. */
+void vdp_pump(void);
+
+/* Sends every line left. */
+void vdp_pump_all(void);
+
+/* The vertical blank's interrupt counted in JIFFY by a handler of the
+   program's own, the BIOS's left out. In Z80 code, blanks_z80.s. */
+void blanks_own(void) __sdcccall(0);
 
 /* Waits for the chip's last command to end. */
 void vdp_wait(void);

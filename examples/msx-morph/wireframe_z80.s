@@ -1,11 +1,26 @@
-; vdp_wireframe: the lines of each vertex of the grid to its right and lower
-; neighbours, by the V9938's LINE command, each set up while the last one
-; is drawn. Called by SDCC with its arguments on the stack (__sdcccall(0)):
-;   void vdp_wireframe(const struct camera_point *grid, unsigned int page_colour);
+; The frame's lines, each vertex of the grid to its right and lower
+; neighbours, sent to the V9938's LINE command one at a time by vdp_pump,
+; which the camera calls between vertices while it makes the next frame, so
+; that the chip draws while the Z80 works. Called by SDCC with arguments on
+; the stack (__sdcccall(0)):
+;   void vdp_pump_start(const struct camera_point *grid, unsigned int page_colour);
+;   void vdp_pump(void);
+;   void vdp_pump_all(void);
 ; page_colour: the page in its high byte, the colour in its low one. A
 ; camera_point is its x and its y, a byte each.
+;
+; A line writes five registers directly, two bytes each to the control
+; port: the low bytes of DX, DY, NX and NY, and ARG, then the command. The
+; high bytes, which no line changes, the page and the colour are written
+; once a frame, after the clear that set its own, before the first line.
+; Skipping DY where the chip left it at the line's start (the last dot's
+; y after a line whose long side is x) saves two writes but costs the Z80
+; more than them. The lines go as chains, each row's from left to right,
+; then each column's from top to bottom.
 	.module	wireframe_z80
-	.globl	_vdp_wireframe
+	.globl	_vdp_pump_start
+	.globl	_vdp_pump
+	.globl	_vdp_pump_all
 
 COLUMNS	= 21
 ROWS	= 17
@@ -14,16 +29,142 @@ INDIRECT = 0x9B
 R_STATUS = 15
 R_INDIRECT = 17
 R_DX	= 36
-ARG_MAJ	= 0x01
+R_DY	= 38
+R_NX	= 40
+R_NY	= 42
+R_ARG	= 45
+R_CMD	= 46
 ARG_DIX	= 0x04
 ARG_DIY	= 0x08
 CMD_LINE = 0x70
+; Calls to the pump between two chances for the vertical blank's interrupt,
+; held back meanwhile: far less than a frame of the display even at the
+; camera's pace, so that the BIOS counts every blank.
+TICKS	= 8
 
-; The line from the point at hl to the one at de, hl kept. Its registers as
-; the data book has them: NX the long side, NY the short one, ARG's MAJ set
-; where the long side is y, DIX where x falls, DIY where y does. Status
-; register 2 is the one selected: the line waits for its CE to clear.
-	.macro	line ?x_rises ?y_rises ?x_long ?busy
+; Register r = a.
+	.macro	vdp_write r
+	out	(#CONTROL), a
+	ld	a, #0x80 | r
+	out	(#CONTROL), a
+	.endm
+
+	.area	_CODE
+_vdp_pump_start:
+	ld	hl, #2
+	add	hl, sp
+	ld	e, (hl)
+	inc	hl
+	ld	d, (hl)
+	inc	hl
+	ld	(grid), de
+	ld	(from), de
+	ld	a, (hl)
+	ld	(colour), a
+	inc	hl
+	ld	a, (hl)
+	ld	(page), a
+	ld	hl, #2
+	ld	(step), hl
+	ld	(jump), hl
+	ld	a, #COLUMNS - 1
+	ld	(chain), a
+	ld	(length), a
+	ld	a, #ROWS
+	ld	(chains), a
+	ld	a, #2
+	ld	(phases), a
+	; The first call selects status register 2 for CE; the first line
+	; waits for the page and the colour.
+	ld	a, #1
+	ld	(ticks), a
+	ld	(fresh), a
+	ret
+
+_vdp_pump_all:
+	ld	a, (phases)
+	or	a
+	ret	z
+all_next:
+	ld	hl, #ticks
+	dec	(hl)
+	call	z, let_in
+all_busy:
+	in	a, (#CONTROL)
+	rrca
+	jr	c, all_busy
+	ld	a, (fresh)
+	or	a
+	call	nz, constants
+	call	send
+	ld	a, (phases)
+	or	a
+	jr	nz, all_next
+	ret
+
+; While lines remain, interrupts stay off and status register 2 selected,
+; for CE alone to be read: the BIOS's handler reads status register 0,
+; which is selected again each time the interrupt is let in.
+_vdp_pump:
+	ld	a, (phases)
+	or	a
+	ret	z
+	ld	hl, #ticks
+	dec	(hl)
+	call	z, let_in
+	in	a, (#CONTROL)
+	rrca
+	ret	c
+	ld	a, (fresh)
+	or	a
+	call	nz, constants
+	jp	send
+
+; The interrupt let in.
+let_in:
+	ld	(hl), #TICKS
+	xor	a
+	vdp_write	R_STATUS
+	ei
+	nop
+	di
+	ld	a, #2
+	vdp_write	R_STATUS
+	ret
+
+; Before the frame's first line, with the chip found free: the registers
+; that no line changes, the high bytes of DX, DY (the page), NX and NY, and
+; the colour, which the clear set to its own.
+constants:
+	ld	a, #R_DX
+	vdp_write	R_INDIRECT
+	xor	a
+	ld	(fresh), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	ld	a, (page)
+	out	(#INDIRECT), a
+	xor	a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	out	(#INDIRECT), a
+	ld	a, (colour)
+	out	(#INDIRECT), a
+	ret
+
+; The line from the point at from to the one a step on, sent as it is
+; worked out: the chip, free, takes each register at once. Its registers
+; as the data book has them: NX the long side, NY the short one, ARG's MAJ
+; set where the long side is y, DIX where x falls, DIY where y does; each
+; low byte and ARG written directly, the command last.
+send:
+	ld	hl, (from)
+	ld	de, (step)
+	ex	de, hl
+	add	hl, de
+	ex	de, hl
 	ld	b, #0
 	ld	a, (de)
 	sub	(hl)
@@ -32,7 +173,11 @@ CMD_LINE = 0x70
 	ld	b, #ARG_DIX
 x_rises:
 	ld	c, a
+	ld	a, (hl)
+	vdp_write	R_DX
 	inc	hl
+	ld	a, (hl)
+	vdp_write	R_DY
 	inc	de
 	ld	a, (de)
 	sub	(hl)
@@ -44,108 +189,95 @@ y_rises:
 	cp	c
 	jr	c, x_long
 	jr	z, x_long
-	ld	e, c
+	ld	l, c
 	ld	c, a
-	ld	a, e
+	ld	a, l
 	set	0, b
 x_long:
-	ld	e, a
-	ld	d, (hl)
+	ld	l, a
+	ld	a, c
+	vdp_write	R_NX
+	ld	a, l
+	vdp_write	R_NY
+	ld	a, b
+	vdp_write	R_ARG
+	ld	a, #CMD_LINE
+	vdp_write	R_CMD
+	; The next line: from the last one's end along a chain, else the next
+	; chain's first.
+	ex	de, hl
 	dec	hl
-busy:
+	ld	a, (chain)
+	dec	a
+	jr	nz, in_chain
+	ld	a, (chains)
+	dec	a
+	jr	z, next_phase
+	ld	(chains), a
+	ld	de, (jump)
+	add	hl, de
+	ld	a, (length)
+in_chain:
+	ld	(chain), a
+	ld	(from), hl
+	; A short line may be drawn already: the next one sent at once, in as
+	; many calls' time as the interrupt may wait.
 	in	a, (#CONTROL)
 	rrca
-	jr	c, busy
-	ld	a, #R_DX
-	out	(#CONTROL), a
-	ld	a, #0x80 | R_INDIRECT
-	out	(#CONTROL), a
-	ld	a, (hl)
-	out	(#INDIRECT), a
+	ret	c
+	ld	hl, #ticks
+	dec	(hl)
+	jr	nz, send
+	inc	(hl)
+	ret
+next_phase:
+	ld	hl, #phases
+	dec	(hl)
+	jr	z, last
+	; From the top of each column to the top of the next.
+	ld	hl, #2 * COLUMNS
+	ld	(step), hl
+	ld	hl, #2 - 2 * COLUMNS * (ROWS - 1)
+	ld	(jump), hl
+	ld	a, #COLUMNS
+	ld	(chains), a
+	ld	a, #ROWS - 1
+	ld	(length), a
+	ld	(chain), a
+	ld	hl, (grid)
+	ld	(from), hl
+	ret
+last:
 	xor	a
-	out	(#INDIRECT), a
-	ld	a, d
-	out	(#INDIRECT), a
-	ld	a, (page)
-	out	(#INDIRECT), a
-	ld	a, c
-	out	(#INDIRECT), a
-	xor	a
-	out	(#INDIRECT), a
-	ld	a, e
-	out	(#INDIRECT), a
-	xor	a
-	out	(#INDIRECT), a
-	ld	a, (colour)
-	out	(#INDIRECT), a
-	ld	a, b
-	out	(#INDIRECT), a
-	ld	a, #CMD_LINE
-	out	(#INDIRECT), a
-	.endm
-
-; Selects status register a.
-	.macro	status
-	out	(#CONTROL), a
-	ld	a, #0x80 | R_STATUS
-	out	(#CONTROL), a
-	.endm
-
-	.area	_CODE
-_vdp_wireframe:
-	push	ix
-	ld	ix, #0
-	add	ix, sp
-	ld	l, 4 (ix)
-	ld	h, 5 (ix)
-	ld	a, 6 (ix)
-	ld	(colour), a
-	ld	a, 7 (ix)
-	ld	(page), a
-	pop	ix
-	ld	b, #ROWS
-row:
-	; A row with interrupts off and status register 2 selected, for CE
-	; alone to be read before each line: the BIOS's handler, which reads
-	; status register 0, runs between rows, each far shorter than a frame
-	; of the display, so that it counts every vertical blank.
-	di
-	ld	a, #2
-	status
-	ld	c, #COLUMNS
-column:
-	push	bc
-	dec	c
-	jr	z, no_right
-	ld	e, l
-	ld	d, h
-	inc	de
-	inc	de
-	line
-no_right:
-	pop	bc
-	push	bc
-	dec	b
-	jr	z, no_down
-	ld	de, #2 * COLUMNS
-	ex	de, hl
-	add	hl, de
-	ex	de, hl
-	line
-no_down:
-	pop	bc
-	inc	hl
-	inc	hl
-	dec	c
-	jp	nz, column
-	xor	a
-	status
+	vdp_write	R_STATUS
 	ei
-	dec	b
-	jp	nz, row
 	ret
 
 	.area	_DATA
+grid:
+	.ds	2
+from:
+	.ds	2
+; The bytes from a line's first point to its last's: along a row or down
+; a column.
+step:
+	.ds	2
+; From a chain's last point to the next chain's first.
+jump:
+	.ds	2
+chain:
+	.ds	1
+length:
+	.ds	1
+chains:
+	.ds	1
+; The rows' and the columns', 0 once every line is sent.
+phases:
+	.ds	1
+ticks:
+	.ds	1
+fresh:
+	.ds	1
 page:
 	.ds	1
 colour:

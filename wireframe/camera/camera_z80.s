@@ -38,8 +38,9 @@
 CORRECTIONS = 0xE0
 TURN_COSINE = 0xE4
 TURN_SINE = 0xE6
-; Where they start, for the test that holds the data below them.
+; Where they start and end, for the test that holds the data below them.
 _camera_z80_tables == CORRECTIONS * 256
+_camera_z80_tables_end == (CORRECTIONS + 8) * 256
 	.area	_CAMERA_TURN (ABS)
 	.org	CORRECTIONS * 256
 	.ds	8 * 256
