@@ -129,7 +129,7 @@ _bitmap_wireframe:
 ; A links from the vertex at chain on, link bytes apart. Each line leaves
 ; its last pixel's row in X, its byte's column in Y, its row's address in
 ; row and its bit's place in A, where the next line starts; the first line
-; has them from its first vertex.
+; has them from its first vertex, whose pixel is marked here.
 draw_chain:
         sta links
         lda chain
@@ -138,6 +138,7 @@ draw_chain:
         sta vertex+1
         ldy #1
         lda (vertex),y
+        sta y0
         tax
         lda row_lo - DRAWN_TOP,x
         sta row
@@ -150,8 +151,14 @@ draw_chain:
         tay
         lda (vertex)
         and #7
+        tax
+        lda (row),y
+        ora pixel_bits,x
+        sta (row),y
+        txa
         asl
         sta place
+        ldx y0
         bra line_start
 chain_end:
         rts
@@ -167,11 +174,6 @@ line_end:
         bcc line_start
         inc vertex+1
 
-; The line from the vertex at vertex to the one link bytes on by the line
-; rule of wireframe/line.h, step for step as line.c's: its octant found by
-; comparisons, each way to its routine's copy of the place of its first
-; pixel's bit (the place's word in the octant's table), where X is given
-; the first row again.
 ; The way into the octant's routine, where along holds the x difference
 ; and A the y difference: x the longer side where it is as long, the
 ; copy's way in from the octant's table.
@@ -202,6 +204,11 @@ flat_start:
         jmp (flat,x)
 .endmacro
 
+; The line from the vertex at vertex to the one link bytes on by the line
+; rule of wireframe/line.h, step for step as line.c's after its first
+; pixel, which is the last line's last or the chain's first, marked: its
+; octant found by comparisons, each way into its routine's copy of the
+; place of that pixel's bit, where X is given the first row again.
 line_start:
         sty column
         stx y0
@@ -264,6 +271,7 @@ line_left_up:
         lda (row),y
         ora #($80 >> p)
         sta (row),y
+.ident(.sprintf("%s%d_on", name, p)):
         .if steep
         cpx y1
         beq @done
@@ -312,12 +320,13 @@ line_left_up:
         octant "left_up", 0, -1, dex
         octant "up_left", 1, -1, dex
 
-; Each copy's way in from line_start: its first row in X.
+; Each copy's way in from line_start, past its first pixel's mark: its
+; first row in X.
 .macro entries_of name
         .repeat 8, place
 .ident(.sprintf("%s_entry%d", name, place)):
         ldx y0
-        jmp .ident(.sprintf("%s%d", name, place))
+        jmp .ident(.sprintf("%s%d_on", name, place))
         .endrep
 .endmacro
 
@@ -338,6 +347,9 @@ line_left_up:
 .endmacro
 
         .rodata
+; The pixel's bit in its byte by its place.
+pixel_bits:
+        .byte $80, $40, $20, $10, $08, $04, $02, $01
 right_down_entries: entry_table "right_down"
 down_right_entries: entry_table "down_right"
 right_up_entries:   entry_table "right_up"
