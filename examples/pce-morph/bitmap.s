@@ -229,7 +229,8 @@ line_right_up:
         eor #$FF
         inc a
         octant_start right_up_entries, up_right_entries
-line_left:  eor #$FF
+line_left:
+        eor #$FF
         inc a
         sta along
         iny
@@ -259,7 +260,8 @@ line_left_up:
 ; x_step is 1 or -1, y_step inx or dex; steep where y is the longer side.
 ; The carry is set before each error's step: a step straight on leaves it
 ; set, and so does a step across, the error back at 0 or more; where y
-; steps down, its last row's comparison clears it.
+; steps down, the comparison with the last row clears it, and it is set
+; again.
 .macro octant name, steep, x_step, y_step
         .repeat 8, k
         .if x_step > 0
