@@ -21,8 +21,6 @@ bitmap       = _pce_frame
 GRID_COLUMNS = 21
 GRID_ROWS    = 17
 
-; The zero page's own address, which an absolute address must name.
-ZERO_PAGE  = $2000
 VDC_SELECT = $0000
 VDC_LOW    = $0002
 VDC_HIGH   = $0003
@@ -30,25 +28,27 @@ MAWR = 0
 VRW  = 2
 
         .segment "ZEROPAGE"
-; The line's ends, its longer and shorter sides, its error and pixels left;
-; its pixel is in the byte at (row),y, its bit the place of the routine's
-; copy.
-x0:     .res 1
-y0:     .res 1
-x1:     .res 1
-y1:     .res 1
+; The line's longer and shorter sides, its error, its pixels left where x
+; is the longer side, its last row where y is; its pixel is in the byte at
+; (row),y, its bit the place of the routine's copy.
 along:  .res 1
 across: .res 1
 error:  .res 1
 count:  .res 1
+y1:     .res 1
 row:    .res 2
-entry:  .res 2
-; The walk over the grid: the first vertex of the chain, the link's first
-; vertex, the step to its second in bytes, and what is left.
+; Where the next line starts: its row, its byte's column, its bit's place
+; (twice the place, an index of words).
+y0:     .res 1
+column: .res 1
+place:  .res 1
+; The walk over the grid: the first vertex of the chain, the first vertex
+; of the link, the step to its second in bytes, the links and chains left.
 chain:  .res 2
+vertex: .res 2
+link:   .res 1
 links:  .res 1
 chains: .res 1
-link:   .res 1
 
         .code
 
@@ -94,7 +94,13 @@ _bitmap_wireframe:
         sta chains
 @row:   lda #GRID_COLUMNS - 1
         jsr draw_chain
-        dec chains
+        lda chain
+        clc
+        adc #GRID_COLUMNS * 2
+        sta chain
+        bcc :+
+        inc chain+1
+:       dec chains
         bne @row
         lda chain               ; back to the first column's top
         sec
@@ -108,15 +114,9 @@ _bitmap_wireframe:
         lda #GRID_COLUMNS
         sta chains
 @column:
-        lda chain
-        pha
-        lda chain+1
-        pha
         lda #GRID_ROWS - 1
         jsr draw_chain
-        pla
-        sta chain+1
-        pla
+        lda chain
         clc
         adc #2
         sta chain
@@ -126,114 +126,124 @@ _bitmap_wireframe:
         bne @column
         rts
 
-; A links from the vertex at chain on, link bytes apart; chain left at the
-; vertex after the last one reached. A link after the first starts where
-; the last ended, its row's address as that line left it.
+; A links from the vertex at chain on, link bytes apart. Each line leaves
+; its last pixel's row in X, its byte's column in Y, its row's address in
+; row and its bit's place in A, where the next line starts; the first line
+; has them from its first vertex, whose pixel is marked here.
 draw_chain:
         sta links
-        lda (chain)
-        sta x1
+        lda chain
+        sta vertex
+        lda chain+1
+        sta vertex+1
         ldy #1
-        lda (chain),y
-        sta y1
-        ldx y1
+        lda (vertex),y
+        sta y0
+        tax
         lda row_lo - DRAWN_TOP,x
         sta row
         lda row_hi - DRAWN_TOP,x
         sta row+1
-@link:  lda x1
-        sta x0
-        lda y1
-        sta y0
-        ldy link
-        lda (chain),y
-        sta x1
-        iny
-        lda (chain),y
-        sta y1
-        jsr draw_line
-        lda chain
+        lda (vertex)
+        lsr
+        lsr
+        lsr
+        tay
+        lda (vertex)
+        and #7
+        tax
+        lda (row),y
+        ora pixel_bits,x
+        sta (row),y
+        txa
+        asl
+        sta place
+        ldx y0
+        bra line_start
+chain_end:
+        rts
+; Where each line ends: the next link, if any, from where it ended.
+line_end:
+        sta place
+        dec links
+        beq chain_end
+        lda vertex
         clc
         adc link
-        sta chain
-        bcc :+
-        inc chain+1
-:       dec links
-        bne @link
-        lda link                ; a row's chain goes on past its end
-        cmp #2
-        bne :+
-        lda chain
-        clc
-        adc #2
-        sta chain
-        bcc :+
-        inc chain+1
-:       rts
+        sta vertex
+        bcc line_start
+        inc vertex+1
 
-; The line from (x0, y0) to (x1, y1) by the line rule of wireframe/line.h,
-; step for step as line.c's, row y0's address given: the steps set up,
-; then the routine of its octant, x the longer side or y, each way, entered
-; at the copy of its pixel's bit.
-draw_line:
-        ldy #0                  ; the octant: 4 where x falls, 2 y, 1 steep
-        lda x1
-        sec
-        sbc x0
-        beq @x_done
-        bcs @x_done
-        eor #$FF
-        inc a
-        ldy #4
-@x_done:
-        sta along
-        sty count
-        lda y1
-        sec
-        sbc y0
-        beq @y_done
-        bcs @y_done
-        eor #$FF
-        inc a
-        inc count
-        inc count
-@y_done:
-        cmp along               ; dy against dx
-        bcc @flat
-        beq @flat
+; The way into the octant's routine, where along holds the x difference
+; and A the y difference: x the longer side where it is as long, the
+; copy's way in from the octant's table.
+.macro octant_start flat, steep
+        .local flat_start
+        cmp along
+        bcc flat_start
+        beq flat_start
         ldy along
-        sta along
         sty across
-        inc count
-        bra @start
-@flat:  sta across
-@start: lda x0                  ; the entry: octant * 8 + the bit's place
-        and #7
+        sta along
+        lsr
         sta error
-        lda count
-        asl
-        asl
-        asl
-        ora error
-        asl
-        tax
-        lda along               ; the pixels, the first among them
+        ldy column
+        ldx place
+        jmp (steep,x)
+flat_start:
+        sta across
+        lda along
         inc a
         sta count
         lda along
         lsr
         sta error
-        lda entries,x
-        sta entry
-        lda entries+1,x
-        sta entry+1
-        lda x0
-        lsr
-        lsr
-        lsr
-        tay
-        ldx y0                  ; the row's, from here on
-        jmp (ZERO_PAGE + entry)
+        sec
+        ldy column
+        ldx place
+        jmp (flat,x)
+.endmacro
+
+; The line from the vertex at vertex to the one link bytes on by the line
+; rule of wireframe/line.h, step for step as line.c's after its first
+; pixel, which is the last line's last or the chain's first, marked: its
+; octant found by comparisons, each way into its routine's copy of the
+; place of that pixel's bit, where X is given the first row again.
+line_start:
+        sty column
+        stx y0
+        ldy link
+        lda (vertex),y          ; x1 - x0
+        sec
+        sbc (vertex)
+        bcc line_left
+        sta along
+        iny
+        lda (vertex),y
+        sta y1
+        sec
+        sbc y0
+        bcc line_right_up
+        octant_start right_down_entries, down_right_entries
+line_right_up:
+        eor #$FF
+        inc a
+        octant_start right_up_entries, up_right_entries
+line_left:
+        eor #$FF
+        inc a
+        sta along
+        iny
+        lda (vertex),y
+        sta y1
+        sec
+        sbc y0
+        bcc line_left_up
+        octant_start left_down_entries, down_left_entries
+line_left_up:
+        eor #$FF
+        inc a
+        octant_start left_up_entries, up_left_entries
 
 ; A y step: the row's address from the table.
 .macro row_step step
@@ -244,18 +254,14 @@ draw_line:
         sta row+1
 .endmacro
 
-; The error's step: the carry clear where the error passes below 0, its
-; sum left in A to be kept.
-.macro error_step
-        lda error
-        sec
-        sbc across
-.endmacro
-
 ; An octant's routine, 8 copies, one for each bit place p of the pixel in
 ; its byte, p from the left: each marks its pixel, then steps and goes on
 ; in the copy of the next pixel's place. name<p> is the copy of place p;
 ; x_step is 1 or -1, y_step inx or dex; steep where y is the longer side.
+; The carry is set before each error's step: a step straight on leaves it
+; set, and so does a step across, the error back at 0 or more; where y
+; steps down, the comparison with the last row clears it, and it is set
+; again.
 .macro octant name, steep, x_step, y_step
         .repeat 8, k
         .if x_step > 0
@@ -267,30 +273,35 @@ draw_line:
         lda (row),y
         ora #($80 >> p)
         sta (row),y
-        dec count
-        beq @done
+.ident(.sprintf("%s%d_on", name, p)):
         .if steep
+        cpx y1
+        beq @done
         row_step y_step
-        error_step
-        bcc @across
+        .if .xmatch({y_step}, inx)
+        sec
+        .endif
+        lda error
+        sbc across
         sta error
-        bra .ident(.sprintf("%s%d", name, p))
-@done:  rts
-@across:
+        bcs .ident(.sprintf("%s%d", name, p))
         adc along
         sta error
         .else
-        error_step
-        bcs @straight
+        dec count
+        beq @done
+        lda error
+        sbc across
+        sta error
+        bcs @next
         adc along
         sta error
         row_step y_step
-        bra @next
-@done:  rts
-@straight:
-        sta error
-@next:
         .endif
+        bra @next
+@done:  lda #p * 2
+        jmp line_end
+@next:
         .if x_step > 0 && p = 7
         iny
         .elseif x_step < 0 && p = 0
@@ -311,15 +322,16 @@ draw_line:
         octant "left_up", 0, -1, dex
         octant "up_left", 1, -1, dex
 
-; Each octant's copies by place, in the order of draw_line's octants.
+; Each copy's way in from line_start, past its first pixel's mark: its
+; first row in X.
 .macro entries_of name
         .repeat 8, place
-        .word .ident(.sprintf("%s%d", name, place))
+.ident(.sprintf("%s_entry%d", name, place)):
+        ldx y0
+        jmp .ident(.sprintf("%s%d_on", name, place))
         .endrep
 .endmacro
 
-        .rodata
-entries:
         entries_of "right_down"
         entries_of "down_right"
         entries_of "right_up"
@@ -328,6 +340,26 @@ entries:
         entries_of "down_left"
         entries_of "left_up"
         entries_of "up_left"
+
+; The ways in of an octant's copies by place.
+.macro entry_table name
+        .repeat 8, place
+        .word .ident(.sprintf("%s_entry%d", name, place))
+        .endrep
+.endmacro
+
+        .rodata
+; The pixel's bit in its byte by its place.
+pixel_bits:
+        .byte $80, $40, $20, $10, $08, $04, $02, $01
+right_down_entries: entry_table "right_down"
+down_right_entries: entry_table "down_right"
+right_up_entries:   entry_table "right_up"
+up_right_entries:   entry_table "up_right"
+left_down_entries:  entry_table "left_down"
+down_left_entries:  entry_table "down_left"
+left_up_entries:    entry_table "left_up"
+up_left_entries:    entry_table "up_left"
 ; Row y's address, less the box's left byte column, from the box's top.
 row_lo:
         .repeat DRAWN_HEIGHT, i

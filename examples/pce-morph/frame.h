@@ -1,7 +1,7 @@
 /* One frame of the loop as MORPH.PCE draws it: the blend that the schedule
    gives, seen by wireframe/'s camera on the 256 x 224 screen, its edges
    drawn by the line rule of wireframe/line.h: natively by line.c, on the
-   HuCard by its own code (vdc.s). The same on the HuCard and natively.
+   HuCard by its own code (bitmap.s). The same on the HuCard and natively.
    C89. */
 #ifndef FRAME_H
 #define FRAME_H
