@@ -66,45 +66,56 @@ hx = index                      ; corrections' high bits of x and z
 hz = y_low
 
 ; low,x and high,x = floor(x s / 256) for every byte x: the entry, its low
-; byte in Y and its high one at sum_high, and the low byte of x s at
+; byte in A and its high one at sum_high, and the low byte of x s at
 ; sum_low; each step adds the sine's low byte to the low byte of x s and its
 ; high byte, with the carry, to the entry, whose high byte then moves by the
-; carry alone, up for a sine of 0 or more and down for less.
+; carry alone, up for a sine of 0 or more and down for less. The carry
+; stays clear between steps for a sine of 0 or more; for less it stays set,
+; and the sine less 1 is added. Only a step that moves the high byte has to
+; put the carry back.
 .macro  fill_by low, high, sign
-        .local next
-next:   tya
-        sta low,x
+        .local next, moved
+next:   sta low,x
+        tay
         lda sum_high
         sta high,x
-        clc
         lda sum_low
         adc step_sine
         sta sum_low
         tya
         adc step_sine+1
-        tay
 .if sign < 0
-        bcs :+
+        bcs moved
         dec sum_high
+        sec
 .else
-        bcc :+
+        bcc moved
         inc sum_high
+        clc
 .endif
-:       inx
+moved:  inx
         bne next
 .endmacro
 
+; step_sine is spent: less 1 after it where it is negative.
 .macro  fill low, high
         .local negative, filled
         ldx #0
-        ldy #0
         stx sum_low
         stx sum_high
         lda step_sine+1
         bmi negative
+        txa
+        clc
         fill_by low, high, 1
         beq filled              ; always
 negative:
+        lda step_sine
+        bne :+
+        dec step_sine+1
+:       dec step_sine
+        txa
+        sec
         fill_by low, high, -1
 filled:
 .endmacro
@@ -389,8 +400,8 @@ _camera_project:
         sta index
         stx y_low
         sine_of
-        fill sine_low, sine_high
         multiples sines_low, sines_high
+        fill sine_low, sine_high
         lda y_low
         tax
         lda index
@@ -399,8 +410,8 @@ _camera_project:
         bcc :+
         inx
 :       sine_of
-        fill cosine_low, cosine_high
         multiples cosines_low, cosines_high
+        fill cosine_low, cosine_high
         jsr corrections
         ; left's high byte one more where its low byte is not 0, for the
         ; loop to count each down to 0.
