@@ -167,8 +167,8 @@ filled:
         sta high+2
 .endmacro
 
-; body, with the page that the high bits in A, 0 to 3, choose: 0, 256, 512
-; or 768.
+; body, with the page that bits 0 and 1 of A choose, 0, 256, 512 or 768,
+; where its other bits are all 0 or all 1.
 .macro  by_page body
         .local high, page_1, page_3, join
         lsr a
@@ -179,6 +179,23 @@ filled:
 page_1: body 256
         jmp join
 high:   bcs page_3
+        body 512
+        jmp join
+page_3: body 768
+join:
+.endmacro
+
+; body, with the page that bits 7 and 6 of high choose.
+.macro  by_bits high, body
+        .local upper, page_1, page_3, join
+        bit high
+        bmi upper
+        bvs page_1
+        body 0
+        jmp join
+page_1: body 256
+        jmp join
+upper:  bvs page_3
         body 512
         jmp join
 page_3: body 768
@@ -231,27 +248,21 @@ join:
         sta down_scale+1
 .endmacro
 
-; Y = bits 6 to 13 of the sum in A (high) and at low, A its bits 14 and
-; 15: a sum in 64ths back in units, as an index.
+; Y = bits 6 to 13 of the sum in A (high) and at low, its high byte at
+; low+1 for its bits 14 and 15: a sum in 64ths back in units, as an index.
 .macro  to_index low
         sta low+1
-        asl low
-        rol a
-        asl low
-        rol a
+        asl a
+        asl a
+        ldy low
+        ora above_6,y
         tay
-        lda low+1
-        rol a
-        rol a
-        rol a
-        and #3
 .endmacro
 
 ; A = the high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
-; cl)^2 / 4), the sum's square from past 255 where it is.
+; cl)^2 / 4), the sum's square from past 255 where it is; ml in A.
 .macro  high_byte scale
         .local differed, past_255, differed_past, done
-        lda ml
         clc
         adc scale
         tay
@@ -265,8 +276,7 @@ join:
 differed:
         tax
         lda squares_low,y
-        sec
-        sbc squares_low,x
+        cmp squares_low,x
         lda squares_high,y
         sbc squares_high,x
         jmp done
@@ -280,8 +290,7 @@ past_255:
 differed_past:
         tax
         lda squares_low+256,y
-        sec
-        sbc squares_low,x
+        cmp squares_low,x
         lda squares_high+256,y
         sbc squares_high,x
 done:
@@ -301,7 +310,7 @@ done:
         clc
         lda offset
         adc #32
-        sta offset
+        tay
         lda offset+1
         adc #0
         bcc magnitude           ; always
@@ -309,15 +318,14 @@ negative:
         sec
         lda #32
         sbc offset
-        sta offset
+        tay
         lda #0
         sbc offset+1
 magnitude:
         ; The magnitude plus 32, under 2^15, over 64: ml, and mh in C.
-        asl offset
-        rol a
-        asl offset
-        rol a
+        asl a
+        asl a
+        ora above_6,y
         sta ml
         bcs wide_magnitude
         high_byte scale
@@ -367,6 +375,12 @@ placed:
         .segment "RODATA"
 ; The high bits of a sum under 1024 over 4.
 high_quarters:  .byte $00, $40, $80, $C0
+; Each byte's two high bits as its low ones, for the bits of a sum past
+; its 64ths.
+above_6:
+        .repeat 256, i
+        .byte i >> 6
+        .endrepeat
 
         .segment "CODE"
 
@@ -431,7 +445,6 @@ vertex:
         sta y_low
         iny
         lda (coordinates),y
-        and #3
         ldy y_low
         by_page y_tilt
         ; The turn: x cos + z sin, and z cos - x sin in units.
@@ -481,9 +494,9 @@ vertex:
         pla
         adc depth_high,x
         to_index turned_z
-        by_page z_tilt
+        by_bits turned_z+1, z_tilt
         to_index forward
-        by_page scales
+        by_bits forward+1, scales
         ; x = the centre's plus the pixels across, y = the centre's less
         ; those up.
         pixels offset, scale
