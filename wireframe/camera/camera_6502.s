@@ -479,7 +479,7 @@ vertex:
         lda cosine_high,y
         sbc sine_high,x
         ldx index
-        pha
+        tay
         clc
         lda offset
         adc across_low,x
@@ -491,7 +491,7 @@ vertex:
         lda turned_z
         adc depth_low,x
         sta turned_z
-        pla
+        tya
         adc depth_high,x
         to_index turned_z
         by_bits turned_z+1, z_tilt
