@@ -262,12 +262,7 @@ join:
 ; A = the high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
 ; cl)^2 / 4), the sum's square from past 255 where it is; ml in A.
 .macro  high_byte scale
-        .local differed, past_255, differed_past, done
-        clc
-        adc scale
-        tay
-        bcs past_255
-        lda ml
+        .local differed, past_255, done
         sec
         sbc scale
         bcs differed
@@ -275,20 +270,17 @@ join:
         adc #1                  ; C is clear
 differed:
         tax
+        lda ml
+        clc
+        adc scale
+        tay
+        bcs past_255
         lda squares_low,y
         cmp squares_low,x
         lda squares_high,y
         sbc squares_high,x
         jmp done
 past_255:
-        lda ml
-        sec
-        sbc scale
-        bcs differed_past
-        eor #$FF
-        adc #1                  ; C is clear
-differed_past:
-        tax
         lda squares_low+256,y
         cmp squares_low,x
         lda squares_high+256,y
