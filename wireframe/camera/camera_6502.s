@@ -295,7 +295,7 @@ done:
 ; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
 ; high byte of ml cl plus 2 over 4, its carry shifted in.
 .macro  pixels offset, scale
-        .local negative, magnitude, wide_magnitude, wide_scale, add_ml, summed
+        .local negative, magnitude, narrow, wide_scale, add_ml, summed
         .local placed
         lda offset+1
         bmi negative
@@ -319,16 +319,7 @@ magnitude:
         asl a
         ora above_6,y
         sta ml
-        bcs wide_magnitude
-        high_byte scale
-        ldx scale+1
-        bne wide_scale
-        clc
-        adc #2
-        ror a
-        lsr a
-        jmp placed
-wide_magnitude:
+        bcc narrow
         ; The sum's high bits in X, up to 3: 2 + c, and ml where ch is 1.
         high_byte scale
         ldx #0
@@ -360,6 +351,15 @@ summed:
         lsr a
         lsr a
         ora high_quarters,x
+        jmp placed
+narrow:
+        high_byte scale
+        ldx scale+1
+        bne wide_scale
+        clc
+        adc #2
+        ror a
+        lsr a
 placed:
         ldx offset+1
 .endmacro
