@@ -30,7 +30,7 @@ squares_high = _camera_squares + 512
 coordinates:    .res 2
 out:            .res 2
 left:           .res 2          ; vertices not yet placed
-index:          .res 1          ; 4 * x's high bits + z's
+index:          .res 1          ; the corrections' index of x's and z's high bits
 y_low:          .res 1
 offset:         .res 2          ; perspective's offset, in 64ths
 up:             .res 2          ; in 64ths
@@ -46,7 +46,8 @@ cosine_low:     .res 256
 cosine_high:    .res 256
 sine_low:       .res 256
 sine_high:      .res 256
-; For i = 4 hx + hz: hx cos + hz sin, and hz cos - hx sin + 32, the 32 of
+; For i = 4 (hx xor 3 where hz is 2 or 3) + hz, the low 4 bits of 4 times
+; x's high byte xor z's: hx cos + hz sin, and hz cos - hx sin + 32, the 32 of
 ; the turned z's rounding to units.
 across_low:     .res 16
 across_high:    .res 16
@@ -442,14 +443,11 @@ vertex:
         ; The turn: x cos + z sin, and z cos - x sin in units.
         ldy #1
         lda (coordinates),y
-        and #3
         asl a
         asl a
-        sta index
         ldy #5
-        lda (coordinates),y
-        and #3
-        ora index
+        eor (coordinates),y
+        and #15
         sta index
         ldy #0
         lda (coordinates),y
@@ -530,17 +528,22 @@ vertex:
         jmp vertex
 :       jmp incsp6
 
-; The 16 sums and differences of the multiples, for i = 4 hx + hz.
+; The 16 sums and differences of the multiples, for i = 4 (hx xor 3 where
+; z is negative) + hz.
 corrections:
         ldy #15
 next_correction:
         tya
-        lsr a
-        lsr a
-        sta hx
-        tya
         and #3
         sta hz
+        tya
+        lsr a
+        lsr a
+        ldx hz
+        cpx #2
+        bcc :+
+        eor #3
+:       sta hx
         ; hx cos + hz sin
         ldx hx
         lda cosines_low,x
