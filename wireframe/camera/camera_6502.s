@@ -34,7 +34,7 @@ index:          .res 1          ; the corrections' index of x's and z's high bit
 y_low:          .res 1
 offset:         .res 2          ; perspective's offset, in 64ths
 up:             .res 2          ; in 64ths
-forward:        .res 2          ; in 64ths, with the 32 of its rounding
+forward:        .res 2          ; in 64ths
 scale:          .res 2          ; perspective's
 down_scale:     .res 2
 turned_z:       .res 2          ; in 64ths, with the 32 of its rounding
@@ -65,6 +65,7 @@ sum_low = forward
 sum_high = forward+1
 hx = index                      ; corrections' high bits of x and z
 hz = y_low
+y_high = product                ; the vertex's, while the corrections' sum waits
 
 ; low,x and high,x = floor(x s / 256) for every byte x: the entry, its low
 ; byte in A and its high one at sum_high, and the low byte of x s at
@@ -168,24 +169,6 @@ filled:
         sta high+2
 .endmacro
 
-; body, with the page that bits 0 and 1 of A choose, 0, 256, 512 or 768,
-; where its other bits are all 0 or all 1.
-.macro  by_page body
-        .local high, page_1, page_3, join
-        lsr a
-        bne high
-        bcs page_1
-        body 0
-        jmp join
-page_1: body 256
-        jmp join
-high:   bcs page_3
-        body 512
-        jmp join
-page_3: body 768
-join:
-.endmacro
-
 ; body, with the page that bits 7 and 6 of high choose.
 .macro  by_bits high, body
         .local upper, page_1, page_3, join
@@ -203,38 +186,69 @@ page_3: body 768
 join:
 .endmacro
 
-; y's entries of the tilt, at y's low byte in Y: up from y cos, forward
-; from y sin, with the 32 of its rounding.
-.macro  y_tilt page
-        lda _camera_tilt_cosine+page,y
+; The tilt, at y's low byte in X and the turned z's index in Y: up = y cos
+; - z sin, and forward = y sin + z cos, its high byte in A.
+.macro  tilt y_page, z_page
+        sec
+        lda _camera_tilt_cosine+y_page,x
+        sbc _camera_tilt_sine+z_page,y
         sta up
-        lda _camera_tilt_cosine+INDEXES+page,y
+        lda _camera_tilt_cosine+INDEXES+y_page,x
+        sbc _camera_tilt_sine+INDEXES+z_page,y
         sta up+1
-        lda _camera_tilt_sine+page,y
         clc
-        adc #32
+        lda _camera_tilt_sine+y_page,x
+        adc _camera_tilt_cosine+z_page,y
         sta forward
-        lda _camera_tilt_sine+INDEXES+page,y
-        adc #0
-        sta forward+1
+        lda _camera_tilt_sine+INDEXES+y_page,x
+        adc _camera_tilt_cosine+INDEXES+z_page,y
 .endmacro
 
-; The turned z's, at its index in Y: up less z sin, forward plus z cos, its
-; high byte in A.
-.macro  z_tilt page
-        sec
-        lda up
-        sbc _camera_tilt_sine+page,y
-        sta up
-        lda up+1
-        sbc _camera_tilt_sine+INDEXES+page,y
-        sta up+1
-        clc
-        lda forward
-        adc _camera_tilt_cosine+page,y
-        sta forward
-        lda forward+1
-        adc _camera_tilt_cosine+INDEXES+page,y
+; body, with the page that bits 0 and 1 of A choose, 0, 256, 512 or 768,
+; where its other bits are all 0 or all 1: each body is reached by a jump,
+; for bodies longer than a branch reaches over.
+.macro  by_page body
+        .local low, to_2, page_0, page_1, page_2, page_3, join
+        lsr a
+        beq low
+        bcc to_2
+        jmp page_3
+to_2:   jmp page_2
+low:    bcc page_0
+        jmp page_1
+page_0: body 0
+        jmp join
+page_1: body 256
+        jmp join
+page_2: body 512
+        jmp join
+page_3: body 768
+join:
+.endmacro
+
+; The tilt for each of y's pages, with the turned z's page.
+.macro  tilt_0 z_page
+        tilt 0, z_page
+.endmacro
+.macro  tilt_256 z_page
+        tilt 256, z_page
+.endmacro
+.macro  tilt_512 z_page
+        tilt 512, z_page
+.endmacro
+.macro  tilt_768 z_page
+        tilt 768, z_page
+.endmacro
+.macro  tilt_by_z y_page
+.if y_page = 0
+        by_bits turned_z+1, tilt_0
+.elseif y_page = 256
+        by_bits turned_z+1, tilt_256
+.elseif y_page = 512
+        by_bits turned_z+1, tilt_512
+.else
+        by_bits turned_z+1, tilt_768
+.endif
 .endmacro
 
 ; The forward distance's scales, at its index in Y.
@@ -257,6 +271,19 @@ join:
         asl a
         ldy low
         ora above_6,y
+        tay
+.endmacro
+
+; The same of the sum plus 32, the carry of 32 added to the low byte taken
+; by comparing it first.
+.macro  to_rounded_index low
+        ldy low
+        cpy #256-32
+        adc #0
+        sta low+1
+        asl a
+        asl a
+        ora above_6+32,y
         tay
 .endmacro
 
@@ -369,10 +396,11 @@ placed:
 ; The high bits of a sum under 1024 over 4.
 high_quarters:  .byte $00, $40, $80, $C0
 ; Each byte's two high bits as its low ones, for the bits of a sum past
-; its 64ths.
+; its 64ths, and 32 more for those of the low byte plus 32, its carry
+; apart.
 above_6:
-        .repeat 256, i
-        .byte i >> 6
+        .repeat 256 + 32, i
+        .byte (i & $FF) >> 6
         .endrepeat
 
         .segment "CODE"
@@ -438,8 +466,7 @@ vertex:
         sta y_low
         iny
         lda (coordinates),y
-        ldy y_low
-        by_page y_tilt
+        sta y_high
         ; The turn: x cos + z sin, and z cos - x sin in units.
         ldy #1
         lda (coordinates),y
@@ -484,8 +511,10 @@ vertex:
         tya
         adc depth_high,x
         to_index turned_z
-        by_bits turned_z+1, z_tilt
-        to_index forward
+        ldx y_low
+        lda y_high
+        by_page tilt_by_z
+        to_rounded_index forward
         by_bits forward+1, scales
         ; x = the centre's plus the pixels across, y = the centre's less
         ; those up.
