@@ -7,7 +7,8 @@
 ; their h s for the high bits of x and z. Every other table is
 ; camera-tables's constants, in ROM on the PC Engine: a
 ; table's low bytes at k & 1023 and its high bytes 1024 on, read by code
-; of its own for each of the four pages that k's two high bits choose,
+; of its own for each of the four pages that k's two high bits choose, and
+; the tilt's for each of the 16 pairs of y's and the turned z's pages,
 ; which takes fewer cycles than pointers to the pages. Each product of a
 ; magnitude and a scale, two 9-bit numbers, is a product of two bytes by
 ; quarter squares and two sums. cc65's fastcall convention, as in
