@@ -7,7 +7,8 @@
 ; their h s for the high bits of x and z. Every other table is
 ; camera-tables's constants, in ROM on the PC Engine: a
 ; table's low bytes at k & 1023 and its high bytes 1024 on, read by code
-; of its own for each of the four pages that k's two high bits choose,
+; of its own for each of the four pages that k's two high bits choose, and
+; the tilt's for each of the 16 pairs of y's and the turned z's pages,
 ; which takes fewer cycles than pointers to the pages. Each product of a
 ; magnitude and a scale, two 9-bit numbers, is a product of two bytes by
 ; quarter squares and two sums. cc65's fastcall convention, as in
@@ -30,11 +31,11 @@ squares_high = _camera_squares + 512
 coordinates:    .res 2
 out:            .res 2
 left:           .res 2          ; vertices not yet placed
-index:          .res 1          ; 4 * x's high bits + z's
+index:          .res 1          ; the corrections' index of x's and z's high bits
 y_low:          .res 1
 offset:         .res 2          ; perspective's offset, in 64ths
 up:             .res 2          ; in 64ths
-forward:        .res 2          ; in 64ths, with the 32 of its rounding
+forward:        .res 2          ; in 64ths
 scale:          .res 2          ; perspective's
 down_scale:     .res 2
 turned_z:       .res 2          ; in 64ths, with the 32 of its rounding
@@ -46,7 +47,8 @@ cosine_low:     .res 256
 cosine_high:    .res 256
 sine_low:       .res 256
 sine_high:      .res 256
-; For i = 4 hx + hz: hx cos + hz sin, and hz cos - hx sin + 32, the 32 of
+; For i = 4 (hx xor 3 where hz is 2 or 3) + hz, the low 4 bits of 4 times
+; x's high byte xor z's: hx cos + hz sin, and hz cos - hx sin + 32, the 32 of
 ; the turned z's rounding to units.
 across_low:     .res 16
 across_high:    .res 16
@@ -64,47 +66,59 @@ sum_low = forward
 sum_high = forward+1
 hx = index                      ; corrections' high bits of x and z
 hz = y_low
+y_high = product                ; the vertex's, while the corrections' sum waits
 
 ; low,x and high,x = floor(x s / 256) for every byte x: the entry, its low
-; byte in Y and its high one at sum_high, and the low byte of x s at
+; byte in A and its high one at sum_high, and the low byte of x s at
 ; sum_low; each step adds the sine's low byte to the low byte of x s and its
 ; high byte, with the carry, to the entry, whose high byte then moves by the
-; carry alone, up for a sine of 0 or more and down for less.
+; carry alone, up for a sine of 0 or more and down for less. The carry
+; stays clear between steps for a sine of 0 or more; for less it stays set,
+; and the sine less 1 is added. Only a step that moves the high byte has to
+; put the carry back.
 .macro  fill_by low, high, sign
-        .local next
-next:   tya
-        sta low,x
+        .local next, moved
+next:   sta low,x
+        tay
         lda sum_high
         sta high,x
-        clc
         lda sum_low
         adc step_sine
         sta sum_low
         tya
         adc step_sine+1
-        tay
 .if sign < 0
-        bcs :+
+        bcs moved
         dec sum_high
+        sec
 .else
-        bcc :+
+        bcc moved
         inc sum_high
+        clc
 .endif
-:       inx
+moved:  inx
         bne next
 .endmacro
 
+; step_sine is spent: less 1 after it where it is negative.
 .macro  fill low, high
         .local negative, filled
         ldx #0
-        ldy #0
         stx sum_low
         stx sum_high
         lda step_sine+1
         bmi negative
+        txa
+        clc
         fill_by low, high, 1
         beq filled              ; always
 negative:
+        lda step_sine
+        bne :+
+        dec step_sine+1
+:       dec step_sine
+        txa
+        sec
         fill_by low, high, -1
 filled:
 .endmacro
@@ -156,56 +170,86 @@ filled:
         sta high+2
 .endmacro
 
-; body, with the page that the high bits in A, 0 to 3, choose: 0, 256, 512
-; or 768.
-.macro  by_page body
-        .local high, page_1, page_3, join
-        lsr a
-        bne high
-        bcs page_1
+; body, with the page that bits 7 and 6 of high choose.
+.macro  by_bits high, body
+        .local upper, page_1, page_3, join
+        bit high
+        bmi upper
+        bvs page_1
         body 0
         jmp join
 page_1: body 256
         jmp join
-high:   bcs page_3
+upper:  bvs page_3
         body 512
         jmp join
 page_3: body 768
 join:
 .endmacro
 
-; y's entries of the tilt, at y's low byte in Y: up from y cos, forward
-; from y sin, with the 32 of its rounding.
-.macro  y_tilt page
-        lda _camera_tilt_cosine+page,y
+; The tilt, at y's low byte in X and the turned z's index in Y: up = y cos
+; - z sin, and forward = y sin + z cos, its high byte in A.
+.macro  tilt y_page, z_page
+        sec
+        lda _camera_tilt_cosine+y_page,x
+        sbc _camera_tilt_sine+z_page,y
         sta up
-        lda _camera_tilt_cosine+INDEXES+page,y
+        lda _camera_tilt_cosine+INDEXES+y_page,x
+        sbc _camera_tilt_sine+INDEXES+z_page,y
         sta up+1
-        lda _camera_tilt_sine+page,y
         clc
-        adc #32
+        lda _camera_tilt_sine+y_page,x
+        adc _camera_tilt_cosine+z_page,y
         sta forward
-        lda _camera_tilt_sine+INDEXES+page,y
-        adc #0
-        sta forward+1
+        lda _camera_tilt_sine+INDEXES+y_page,x
+        adc _camera_tilt_cosine+INDEXES+z_page,y
 .endmacro
 
-; The turned z's, at its index in Y: up less z sin, forward plus z cos, its
-; high byte in A.
-.macro  z_tilt page
-        sec
-        lda up
-        sbc _camera_tilt_sine+page,y
-        sta up
-        lda up+1
-        sbc _camera_tilt_sine+INDEXES+page,y
-        sta up+1
-        clc
-        lda forward
-        adc _camera_tilt_cosine+page,y
-        sta forward
-        lda forward+1
-        adc _camera_tilt_cosine+INDEXES+page,y
+; body, with the page that bits 0 and 1 of A choose, 0, 256, 512 or 768,
+; where its other bits are all 0 or all 1: each body is reached by a jump,
+; for bodies longer than a branch reaches over.
+.macro  by_page body
+        .local low, to_2, page_0, page_1, page_2, page_3, join
+        lsr a
+        beq low
+        bcc to_2
+        jmp page_3
+to_2:   jmp page_2
+low:    bcc page_0
+        jmp page_1
+page_0: body 0
+        jmp join
+page_1: body 256
+        jmp join
+page_2: body 512
+        jmp join
+page_3: body 768
+join:
+.endmacro
+
+; The tilt for each of y's pages, with the turned z's page.
+.macro  tilt_0 z_page
+        tilt 0, z_page
+.endmacro
+.macro  tilt_256 z_page
+        tilt 256, z_page
+.endmacro
+.macro  tilt_512 z_page
+        tilt 512, z_page
+.endmacro
+.macro  tilt_768 z_page
+        tilt 768, z_page
+.endmacro
+.macro  tilt_by_z y_page
+.if y_page = 0
+        by_bits turned_z+1, tilt_0
+.elseif y_page = 256
+        by_bits turned_z+1, tilt_256
+.elseif y_page = 512
+        by_bits turned_z+1, tilt_512
+.else
+        by_bits turned_z+1, tilt_768
+.endif
 .endmacro
 
 ; The forward distance's scales, at its index in Y.
@@ -220,32 +264,34 @@ join:
         sta down_scale+1
 .endmacro
 
-; Y = bits 6 to 13 of the sum in A (high) and at low, A its bits 14 and
-; 15: a sum in 64ths back in units, as an index.
+; Y = bits 6 to 13 of the sum in A (high) and at low, its high byte at
+; low+1 for its bits 14 and 15: a sum in 64ths back in units, as an index.
 .macro  to_index low
         sta low+1
-        asl low
-        rol a
-        asl low
-        rol a
+        asl a
+        asl a
+        ldy low
+        ora above_6,y
         tay
-        lda low+1
-        rol a
-        rol a
-        rol a
-        and #3
+.endmacro
+
+; The same of the sum plus 32, the carry of 32 added to the low byte taken
+; by comparing it first.
+.macro  to_rounded_index low
+        ldy low
+        cpy #256-32
+        adc #0
+        sta low+1
+        asl a
+        asl a
+        ora above_6+32,y
+        tay
 .endmacro
 
 ; A = the high byte of ml cl = floor((ml + cl)^2 / 4) - floor((ml -
-; cl)^2 / 4), the sum's square from past 255 where it is.
+; cl)^2 / 4), the sum's square from past 255 where it is; ml in A.
 .macro  high_byte scale
-        .local differed, past_255, differed_past, done
-        lda ml
-        clc
-        adc scale
-        tay
-        bcs past_255
-        lda ml
+        .local differed, past_255, done
         sec
         sbc scale
         bcs differed
@@ -253,24 +299,19 @@ join:
         adc #1                  ; C is clear
 differed:
         tax
+        lda ml
+        clc
+        adc scale
+        tay
+        bcs past_255
         lda squares_low,y
-        sec
-        sbc squares_low,x
+        cmp squares_low,x
         lda squares_high,y
         sbc squares_high,x
         jmp done
 past_255:
-        lda ml
-        sec
-        sbc scale
-        bcs differed_past
-        eor #$FF
-        adc #1                  ; C is clear
-differed_past:
-        tax
         lda squares_low+256,y
-        sec
-        sbc squares_low,x
+        cmp squares_low,x
         lda squares_high+256,y
         sbc squares_high,x
 done:
@@ -283,14 +324,14 @@ done:
 ; / 1024 is that plus 2, over 4: where mh and ch are 0, as for most, the
 ; high byte of ml cl plus 2 over 4, its carry shifted in.
 .macro  pixels offset, scale
-        .local negative, magnitude, wide_magnitude, wide_scale, add_ml, summed
+        .local negative, magnitude, narrow, wide_scale, add_ml, summed
         .local placed
         lda offset+1
         bmi negative
         clc
         lda offset
         adc #32
-        sta offset
+        tay
         lda offset+1
         adc #0
         bcc magnitude           ; always
@@ -298,26 +339,16 @@ negative:
         sec
         lda #32
         sbc offset
-        sta offset
+        tay
         lda #0
         sbc offset+1
 magnitude:
         ; The magnitude plus 32, under 2^15, over 64: ml, and mh in C.
-        asl offset
-        rol a
-        asl offset
-        rol a
+        asl a
+        asl a
+        ora above_6,y
         sta ml
-        bcs wide_magnitude
-        high_byte scale
-        ldx scale+1
-        bne wide_scale
-        clc
-        adc #2
-        ror a
-        lsr a
-        jmp placed
-wide_magnitude:
+        bcc narrow
         ; The sum's high bits in X, up to 3: 2 + c, and ml where ch is 1.
         high_byte scale
         ldx #0
@@ -349,6 +380,15 @@ summed:
         lsr a
         lsr a
         ora high_quarters,x
+        jmp placed
+narrow:
+        high_byte scale
+        ldx scale+1
+        bne wide_scale
+        clc
+        adc #2
+        ror a
+        lsr a
 placed:
         ldx offset+1
 .endmacro
@@ -356,6 +396,13 @@ placed:
         .segment "RODATA"
 ; The high bits of a sum under 1024 over 4.
 high_quarters:  .byte $00, $40, $80, $C0
+; Each byte's two high bits as its low ones, for the bits of a sum past
+; its 64ths, and 32 more for those of the low byte plus 32, its carry
+; apart.
+above_6:
+        .repeat 256 + 32, i
+        .byte (i & $FF) >> 6
+        .endrepeat
 
         .segment "CODE"
 
@@ -389,8 +436,8 @@ _camera_project:
         sta index
         stx y_low
         sine_of
-        fill sine_low, sine_high
         multiples sines_low, sines_high
+        fill sine_low, sine_high
         lda y_low
         tax
         lda index
@@ -399,8 +446,8 @@ _camera_project:
         bcc :+
         inx
 :       sine_of
-        fill cosine_low, cosine_high
         multiples cosines_low, cosines_high
+        fill cosine_low, cosine_high
         jsr corrections
         ; left's high byte one more where its low byte is not 0, for the
         ; loop to count each down to 0.
@@ -420,20 +467,15 @@ vertex:
         sta y_low
         iny
         lda (coordinates),y
-        and #3
-        ldy y_low
-        by_page y_tilt
+        sta y_high
         ; The turn: x cos + z sin, and z cos - x sin in units.
         ldy #1
         lda (coordinates),y
-        and #3
         asl a
         asl a
-        sta index
         ldy #5
-        lda (coordinates),y
-        and #3
-        ora index
+        eor (coordinates),y
+        and #15
         sta index
         ldy #0
         lda (coordinates),y
@@ -455,7 +497,7 @@ vertex:
         lda cosine_high,y
         sbc sine_high,x
         ldx index
-        pha
+        tay
         clc
         lda offset
         adc across_low,x
@@ -467,12 +509,14 @@ vertex:
         lda turned_z
         adc depth_low,x
         sta turned_z
-        pla
+        tya
         adc depth_high,x
         to_index turned_z
-        by_page z_tilt
-        to_index forward
-        by_page scales
+        ldx y_low
+        lda y_high
+        by_page tilt_by_z
+        to_rounded_index forward
+        by_bits forward+1, scales
         ; x = the centre's plus the pixels across, y = the centre's less
         ; those up.
         pixels offset, scale
@@ -514,17 +558,22 @@ vertex:
         jmp vertex
 :       jmp incsp6
 
-; The 16 sums and differences of the multiples, for i = 4 hx + hz.
+; The 16 sums and differences of the multiples, for i = 4 (hx xor 3 where
+; z is negative) + hz.
 corrections:
         ldy #15
 next_correction:
         tya
-        lsr a
-        lsr a
-        sta hx
-        tya
         and #3
         sta hz
+        tya
+        lsr a
+        lsr a
+        ldx hz
+        cpx #2
+        bcc :+
+        eor #3
+:       sta hx
         ; hx cos + hz sin
         ldx hx
         lda cosines_low,x
