@@ -59,6 +59,9 @@ _vdp_pump_start:
 	inc	hl
 	ld	(grid), de
 	ld	(from), de
+	inc	de
+	inc	de
+	ld	(to), de
 	ld	a, (hl)
 	ld	(colour), a
 	inc	hl
@@ -79,12 +82,16 @@ _vdp_pump_start:
 	ld	a, #1
 	ld	(ticks), a
 	ld	(fresh), a
+	xor	a
+	ld	(to_end), a
 	ret
 
 _vdp_pump_all:
 	ld	a, (phases)
 	or	a
 	ret	z
+	ld	a, #1
+	ld	(to_end), a
 all_next:
 	ld	hl, #ticks
 	dec	(hl)
@@ -154,17 +161,19 @@ constants:
 	out	(#INDIRECT), a
 	ret
 
-; The line from the point at from to the one a step on, sent as it is
-; worked out: the chip, free, takes each register at once. Its registers
-; as the data book has them: NX the long side, NY the short one, ARG's MAJ
-; set where the long side is y, DIX where x falls, DIY where y does; each
-; low byte and ARG written directly, the command last.
+; The lines from the point at from to the one at to, a step on, each sent
+; as it is worked out: the chip, free, takes each register at once. Its
+; registers as the data book has them: NX the long side, NY the short one,
+; ARG's MAJ set where the long side is y, DIX where x falls, DIY where y
+; does; each low byte and ARG written directly, the command last. Both
+; points stay in HL and DE from line to line; they go back to RAM only when
+; the camera is given back the Z80.
 send:
 	ld	hl, (from)
-	ld	de, (step)
-	ex	de, hl
-	add	hl, de
-	ex	de, hl
+	ld	de, (to)
+send_line:
+	ld	a, (hl)
+	vdp_write	R_DX
 	ld	b, #0
 	ld	a, (de)
 	sub	(hl)
@@ -173,32 +182,31 @@ send:
 	ld	b, #ARG_DIX
 x_rises:
 	ld	c, a
-	ld	a, (hl)
-	vdp_write	R_DX
 	inc	hl
+	inc	de
 	ld	a, (hl)
 	vdp_write	R_DY
-	inc	de
 	ld	a, (de)
 	sub	(hl)
 	jr	nc, y_rises
 	neg
 	set	3, b
 y_rises:
-	; a: y's side, c: x's. y's is the long one only where it is longer.
+	; a: y's side, c: x's. y's is the long one only where it is longer;
+	; NX and NY written in either order, so that neither needs a copy.
 	cp	c
 	jr	c, x_long
 	jr	z, x_long
-	ld	l, c
-	ld	c, a
-	ld	a, l
 	set	0, b
+	vdp_write	R_NX
+	ld	a, c
+	vdp_write	R_NY
+	jr	sides_sent
 x_long:
-	ld	l, a
+	vdp_write	R_NY
 	ld	a, c
 	vdp_write	R_NX
-	ld	a, l
-	vdp_write	R_NY
+sides_sent:
 	ld	a, b
 	vdp_write	R_ARG
 	ld	a, #CMD_LINE
@@ -209,27 +217,57 @@ x_long:
 	dec	hl
 	ld	a, (chain)
 	dec	a
-	jr	nz, in_chain
+	jr	z, chain_end
+	ld	(chain), a
+next_to:
+	ld	bc, (step)
+	ld	d, h
+	ld	e, l
+	ex	de, hl
+	add	hl, bc
+	ex	de, hl
+	; A short line may be drawn already: the next one sent at once, in as
+	; many lines' time as the interrupt may wait. vdp_pump_all waits here
+	; for the chip and lets the interrupt in itself.
+	ld	a, (ticks)
+	dec	a
+	jr	z, tick_out
+	ld	(ticks), a
+	in	a, (#CONTROL)
+	rrca
+	jp	nc, send_line
+	ld	a, (to_end)
+	or	a
+	jr	z, give_back
+wait_free:
+	in	a, (#CONTROL)
+	rrca
+	jr	c, wait_free
+	jp	send_line
+; ticks left at 1: the camera's next call lets the interrupt in.
+tick_out:
+	ld	a, (to_end)
+	or	a
+	jr	z, give_back
+	push	hl
+	ld	hl, #ticks
+	call	let_in
+	pop	hl
+	jr	wait_free
+give_back:
+	ld	(from), hl
+	ld	(to), de
+	ret
+chain_end:
 	ld	a, (chains)
 	dec	a
 	jr	z, next_phase
 	ld	(chains), a
-	ld	de, (jump)
-	add	hl, de
+	ld	bc, (jump)
+	add	hl, bc
 	ld	a, (length)
-in_chain:
 	ld	(chain), a
-	ld	(from), hl
-	; A short line may be drawn already: the next one sent at once, in as
-	; many calls' time as the interrupt may wait.
-	in	a, (#CONTROL)
-	rrca
-	ret	c
-	ld	hl, #ticks
-	dec	(hl)
-	jr	nz, send
-	inc	(hl)
-	ret
+	jr	next_to
 next_phase:
 	ld	hl, #phases
 	dec	(hl)
@@ -245,8 +283,7 @@ next_phase:
 	ld	(length), a
 	ld	(chain), a
 	ld	hl, (grid)
-	ld	(from), hl
-	ret
+	jr	next_to
 last:
 	xor	a
 	vdp_write	R_STATUS
@@ -257,6 +294,8 @@ last:
 grid:
 	.ds	2
 from:
+	.ds	2
+to:
 	.ds	2
 ; The bytes from a line's first point to its last's: along a row or down
 ; a column.
@@ -277,6 +316,9 @@ phases:
 ticks:
 	.ds	1
 fresh:
+	.ds	1
+; Set by vdp_pump_all: the lines sent to the end, waiting on the chip.
+to_end:
 	.ds	1
 page:
 	.ds	1
