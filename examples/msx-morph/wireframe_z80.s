@@ -58,21 +58,20 @@ _vdp_pump_start:
 	ld	d, (hl)
 	inc	hl
 	ld	(grid), de
-	ld	(from), de
-	inc	de
-	inc	de
-	ld	(to), de
 	ld	a, (hl)
 	ld	(colour), a
 	inc	hl
 	ld	a, (hl)
 	ld	(page), a
-	ld	hl, #2
-	ld	(step), hl
-	ld	(jump), hl
+	ex	de, hl
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	inc	hl
+	ld	(point), de
+	ld	(to), hl
 	ld	a, #COLUMNS - 1
 	ld	(chain), a
-	ld	(length), a
 	ld	a, #ROWS
 	ld	(chains), a
 	ld	a, #2
@@ -161,33 +160,30 @@ constants:
 	out	(#INDIRECT), a
 	ret
 
-; The lines from the point at from to the one at to, a step on, each sent
+; The lines from the point in D (x) and E (y) to the one at HL, each sent
 ; as it is worked out: the chip, free, takes each register at once. Its
 ; registers as the data book has them: NX the long side, NY the short one,
 ; ARG's MAJ set where the long side is y, DIX where x falls, DIY where y
-; does; each low byte and ARG written directly, the command last. Both
-; points stay in HL and DE from line to line; they go back to RAM only when
-; the camera is given back the Z80.
-send:
-	ld	hl, (from)
-	ld	de, (to)
-send_line:
-	ld	a, (hl)
+; does; each low byte and ARG written directly, the command last. A line's
+; end is the next one's start, kept in D and E; HL left at the end's y.
+	.macro	line_to	?x_rises, ?y_rises, ?x_long, ?sides_sent
+	ld	a, d
 	vdp_write	R_DX
+	ld	a, e
+	vdp_write	R_DY
 	ld	b, #0
-	ld	a, (de)
-	sub	(hl)
+	ld	a, (hl)
+	sub	d
+	ld	d, (hl)
 	jr	nc, x_rises
 	neg
 	ld	b, #ARG_DIX
 x_rises:
 	ld	c, a
 	inc	hl
-	inc	de
 	ld	a, (hl)
-	vdp_write	R_DY
-	ld	a, (de)
-	sub	(hl)
+	sub	e
+	ld	e, (hl)
 	jr	nc, y_rises
 	neg
 	set	3, b
@@ -211,39 +207,93 @@ sides_sent:
 	vdp_write	R_ARG
 	ld	a, #CMD_LINE
 	vdp_write	R_CMD
-	; The next line: from the last one's end along a chain, else the next
-	; chain's first.
-	ex	de, hl
-	dec	hl
-	ld	a, (chain)
-	dec	a
-	jr	z, chain_end
-	ld	(chain), a
-next_to:
-	ld	bc, (step)
-	ld	d, h
-	ld	e, l
-	ex	de, hl
-	add	hl, bc
-	ex	de, hl
-	; A short line may be drawn already: the next one sent at once, in as
-	; many lines' time as the interrupt may wait. vdp_pump_all waits here
-	; for the chip and lets the interrupt in itself.
+	.endm
+
+; After a line: a short one may be drawn already, the next sent at once,
+; in as many lines' time as the interrupt may wait. vdp_pump_all waits for
+; the chip here, and lets the interrupt in itself.
+	.macro	next_line	chain_loop, ?wait_free
 	ld	a, (ticks)
 	dec	a
-	jr	z, tick_out
+	jp	z, tick_out
 	ld	(ticks), a
 	in	a, (#CONTROL)
 	rrca
-	jp	nc, send_line
+	jp	nc, chain_loop
 	ld	a, (to_end)
 	or	a
-	jr	z, give_back
+	jp	z, give_back
 wait_free:
 	in	a, (#CONTROL)
 	rrca
 	jr	c, wait_free
-	jp	send_line
+	jp	chain_loop
+	.endm
+
+; The lines' place kept in registers from line to line, in RAM only while
+; the camera has the Z80: the rows' lines walk the grid point by point, the
+; columns' a row's bytes at a time.
+send:
+	ld	hl, (to)
+	ld	de, (point)
+	ld	a, (phases)
+	dec	a
+	jp	z, columns
+rows:
+	line_to
+	inc	hl
+	ld	a, (chain)
+	dec	a
+	jr	z, row_end
+row_next:
+	ld	(chain), a
+	next_line	rows
+row_end:
+	ld	a, (chains)
+	dec	a
+	jr	z, to_columns
+	ld	(chains), a
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	inc	hl
+	ld	a, #COLUMNS - 1
+	jr	row_next
+to_columns:
+	ld	hl, #phases
+	dec	(hl)
+	ld	a, #COLUMNS
+	ld	(chains), a
+	ld	hl, (grid)
+	jp	column_first
+
+columns:
+	line_to
+	ld	bc, #2 * COLUMNS - 1
+	add	hl, bc
+	ld	a, (chain)
+	dec	a
+	jr	z, column_end
+column_next:
+	ld	(chain), a
+	next_line	columns
+column_end:
+	ld	a, (chains)
+	dec	a
+	jp	z, last
+	ld	(chains), a
+	; From a column's foot, a row past it, to the next column's top.
+	ld	bc, #2 - 2 * COLUMNS * ROWS
+	add	hl, bc
+column_first:
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	ld	bc, #2 * COLUMNS - 1
+	add	hl, bc
+	ld	a, #ROWS - 1
+	jr	column_next
+
 ; ticks left at 1: the camera's next call lets the interrupt in.
 tick_out:
 	ld	a, (to_end)
@@ -253,39 +303,21 @@ tick_out:
 	ld	hl, #ticks
 	call	let_in
 	pop	hl
-	jr	wait_free
-give_back:
-	ld	(from), hl
-	ld	(to), de
-	ret
-chain_end:
-	ld	a, (chains)
+tick_wait:
+	in	a, (#CONTROL)
+	rrca
+	jr	c, tick_wait
+	ld	a, (phases)
 	dec	a
-	jr	z, next_phase
-	ld	(chains), a
-	ld	bc, (jump)
-	add	hl, bc
-	ld	a, (length)
-	ld	(chain), a
-	jr	next_to
-next_phase:
-	ld	hl, #phases
-	dec	(hl)
-	jr	z, last
-	; From the top of each column to the top of the next.
-	ld	hl, #2 * COLUMNS
-	ld	(step), hl
-	ld	hl, #2 - 2 * COLUMNS * (ROWS - 1)
-	ld	(jump), hl
-	ld	a, #COLUMNS
-	ld	(chains), a
-	ld	a, #ROWS - 1
-	ld	(length), a
-	ld	(chain), a
-	ld	hl, (grid)
-	jr	next_to
+	jp	z, columns
+	jp	rows
+give_back:
+	ld	(to), hl
+	ld	(point), de
+	ret
 last:
 	xor	a
+	ld	(phases), a
 	vdp_write	R_STATUS
 	ei
 	ret
@@ -293,20 +325,13 @@ last:
 	.area	_DATA
 grid:
 	.ds	2
-from:
+; The next line's start, x in the high byte, and the address of its end.
+point:
 	.ds	2
 to:
 	.ds	2
-; The bytes from a line's first point to its last's: along a row or down
-; a column.
-step:
-	.ds	2
-; From a chain's last point to the next chain's first.
-jump:
-	.ds	2
+; Lines left in the chain, and chains in the rows' or the columns'.
 chain:
-	.ds	1
-length:
 	.ds	1
 chains:
 	.ds	1
