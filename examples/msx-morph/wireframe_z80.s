@@ -160,21 +160,17 @@ constants:
 	out	(#INDIRECT), a
 	ret
 
-; The lines from the point in D (x) and E (y) to the one at HL, each sent
-; as it is worked out: the chip, free, takes each register at once. Its
+; The lines from the point in D (x) and E (y) to the one at HL. Its
 ; registers as the data book has them: NX the long side, NY the short one,
 ; ARG's MAJ set where the long side is y, DIX where x falls, DIY where y
-; does; each low byte and ARG written directly, the command last. A line's
-; end is the next one's start, kept in D and E; HL left at the end's y.
-	.macro	line_to	?x_rises, ?y_rises, ?x_long, ?sides_sent
-	ld	a, d
-	vdp_write	R_DX
-	ld	a, e
-	vdp_write	R_DY
+; does; each low byte and ARG written directly, the command last. A line is
+; worked out while the chip may still draw the last one, and sent once the
+; chip is free; its end is the next one's start, kept in D and E, and HL
+; left at the end's y.
+	.macro	line_to	?x_rises, ?y_rises, ?x_long, ?sides_found, ?wait_free, ?chip_free
 	ld	b, #0
 	ld	a, (hl)
 	sub	d
-	ld	d, (hl)
 	jr	nc, x_rises
 	neg
 	ld	b, #ARG_DIX
@@ -183,50 +179,61 @@ x_rises:
 	inc	hl
 	ld	a, (hl)
 	sub	e
-	ld	e, (hl)
 	jr	nc, y_rises
 	neg
 	set	3, b
 y_rises:
-	; a: y's side, c: x's. y's is the long one only where it is longer;
-	; NX and NY written in either order, so that neither needs a copy.
+	; a: y's side, c: x's. y's is the long one only where it is longer.
+	; H and L take NX and NY, HL kept on the stack meanwhile.
+	push	hl
 	cp	c
 	jr	c, x_long
 	jr	z, x_long
 	set	0, b
-	vdp_write	R_NX
-	ld	a, c
-	vdp_write	R_NY
-	jr	sides_sent
+	ld	h, a
+	ld	l, c
+	jr	sides_found
 x_long:
-	vdp_write	R_NY
-	ld	a, c
-	vdp_write	R_NX
-sides_sent:
-	ld	a, b
-	vdp_write	R_ARG
-	ld	a, #CMD_LINE
-	vdp_write	R_CMD
-	.endm
-
-; After a line: a short one may be drawn already, the next sent at once,
-; in as many lines' time as the interrupt may wait. vdp_pump_all waits for
-; the chip here, and lets the interrupt in itself.
-	.macro	next_line	chain_loop, ?wait_free
-	ld	a, (ticks)
-	dec	a
-	jp	z, tick_out
-	ld	(ticks), a
+	ld	h, c
+	ld	l, a
+sides_found:
 	in	a, (#CONTROL)
 	rrca
-	jp	nc, chain_loop
+	jr	nc, chip_free
 	ld	a, (to_end)
 	or	a
-	jp	z, give_back
+	jp	z, busy_back
 wait_free:
 	in	a, (#CONTROL)
 	rrca
 	jr	c, wait_free
+chip_free:
+	ld	a, d
+	vdp_write	R_DX
+	ld	a, e
+	vdp_write	R_DY
+	ld	a, h
+	vdp_write	R_NX
+	ld	a, l
+	vdp_write	R_NY
+	ld	a, b
+	vdp_write	R_ARG
+	ld	a, #CMD_LINE
+	vdp_write	R_CMD
+	pop	hl
+	ld	e, (hl)
+	dec	hl
+	ld	d, (hl)
+	inc	hl
+	.endm
+
+; After a line, the next one at once, in as many lines' time as the
+; interrupt may wait.
+	.macro	next_line	chain_loop
+	ld	a, (ticks)
+	dec	a
+	jp	z, tick_out
+	ld	(ticks), a
 	jp	chain_loop
 	.endm
 
@@ -303,14 +310,15 @@ tick_out:
 	ld	hl, #ticks
 	call	let_in
 	pop	hl
-tick_wait:
-	in	a, (#CONTROL)
-	rrca
-	jr	c, tick_wait
 	ld	a, (phases)
 	dec	a
 	jp	z, columns
 	jp	rows
+; The chip still busy: the camera given back the Z80, the line to be
+; worked out again at the next call.
+busy_back:
+	pop	hl
+	dec	hl
 give_back:
 	ld	(to), hl
 	ld	(point), de
