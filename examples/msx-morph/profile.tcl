@@ -148,7 +148,11 @@ proc msx_profile_report {} {
     lappend names $name
   }
   foreach name $names {
-    set times [dict get $totals $name]
+    # A part no frame had, such as lines left after the camera, is 0.
+    set times {}
+    if {[dict exists $totals $name]} {
+      set times [dict get $totals $name]
+    }
     set sum 0.0
     set most 0.0
     foreach t $times {
@@ -158,7 +162,7 @@ proc msx_profile_report {} {
       }
     }
     set unit [expr {[string match "*a line*" $name] ? "us" : "ms"}]
-    puts stderr "$name: [format %.1f [expr {$sum / [llength $times]}]] $unit on average in\
+    puts stderr "$name: [format %.1f [expr {[llength $times] ? $sum / [llength $times] : 0.0}]] $unit on average in\
 [llength $times] frames, [format %.1f $most] at most"
   }
 }

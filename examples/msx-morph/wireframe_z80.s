@@ -58,18 +58,20 @@ _vdp_pump_start:
 	ld	d, (hl)
 	inc	hl
 	ld	(grid), de
-	ld	(from), de
 	ld	a, (hl)
 	ld	(colour), a
 	inc	hl
 	ld	a, (hl)
 	ld	(page), a
-	ld	hl, #2
-	ld	(step), hl
-	ld	(jump), hl
+	ex	de, hl
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	inc	hl
+	ld	(point), de
+	ld	(to), hl
 	ld	a, #COLUMNS - 1
 	ld	(chain), a
-	ld	(length), a
 	ld	a, #ROWS
 	ld	(chains), a
 	ld	a, #2
@@ -79,12 +81,16 @@ _vdp_pump_start:
 	ld	a, #1
 	ld	(ticks), a
 	ld	(fresh), a
+	xor	a
+	ld	(to_end), a
 	ret
 
 _vdp_pump_all:
 	ld	a, (phases)
 	or	a
 	ret	z
+	ld	a, #1
+	ld	(to_end), a
 all_next:
 	ld	hl, #ticks
 	dec	(hl)
@@ -154,48 +160,59 @@ constants:
 	out	(#INDIRECT), a
 	ret
 
-; The line from the point at from to the one a step on, sent as it is
-; worked out: the chip, free, takes each register at once. Its registers
-; as the data book has them: NX the long side, NY the short one, ARG's MAJ
-; set where the long side is y, DIX where x falls, DIY where y does; each
-; low byte and ARG written directly, the command last.
-send:
-	ld	hl, (from)
-	ld	de, (step)
-	ex	de, hl
-	add	hl, de
-	ex	de, hl
+; The lines from the point in D (x) and E (y) to the one at HL. Its
+; registers as the data book has them: NX the long side, NY the short one,
+; ARG's MAJ set where the long side is y, DIX where x falls, DIY where y
+; does; each low byte and ARG written directly, the command last. A line is
+; worked out while the chip may still draw the last one, and sent once the
+; chip is free; its end is the next one's start, kept in D and E, and HL
+; left at the end's y.
+	.macro	line_to	?x_rises, ?y_rises, ?x_long, ?sides_found, ?wait_free, ?chip_free
 	ld	b, #0
-	ld	a, (de)
-	sub	(hl)
+	ld	a, (hl)
+	sub	d
 	jr	nc, x_rises
 	neg
 	ld	b, #ARG_DIX
 x_rises:
 	ld	c, a
-	ld	a, (hl)
-	vdp_write	R_DX
 	inc	hl
 	ld	a, (hl)
-	vdp_write	R_DY
-	inc	de
-	ld	a, (de)
-	sub	(hl)
+	sub	e
 	jr	nc, y_rises
 	neg
 	set	3, b
 y_rises:
 	; a: y's side, c: x's. y's is the long one only where it is longer.
+	; H and L take NX and NY, HL kept on the stack meanwhile.
+	push	hl
 	cp	c
 	jr	c, x_long
 	jr	z, x_long
-	ld	l, c
-	ld	c, a
-	ld	a, l
 	set	0, b
+	ld	h, a
+	ld	l, c
+	jr	sides_found
 x_long:
+	ld	h, c
 	ld	l, a
-	ld	a, c
+sides_found:
+	in	a, (#CONTROL)
+	rrca
+	jr	nc, chip_free
+	ld	a, (to_end)
+	or	a
+	jp	z, busy_back
+wait_free:
+	in	a, (#CONTROL)
+	rrca
+	jr	c, wait_free
+chip_free:
+	ld	a, d
+	vdp_write	R_DX
+	ld	a, e
+	vdp_write	R_DY
+	ld	a, h
 	vdp_write	R_NX
 	ld	a, l
 	vdp_write	R_NY
@@ -203,52 +220,112 @@ x_long:
 	vdp_write	R_ARG
 	ld	a, #CMD_LINE
 	vdp_write	R_CMD
-	; The next line: from the last one's end along a chain, else the next
-	; chain's first.
-	ex	de, hl
+	pop	hl
+	ld	e, (hl)
 	dec	hl
+	ld	d, (hl)
+	inc	hl
+	.endm
+
+; After a line, the next one at once, in as many lines' time as the
+; interrupt may wait.
+	.macro	next_line	chain_loop
+	ld	a, (ticks)
+	dec	a
+	jp	z, tick_out
+	ld	(ticks), a
+	jp	chain_loop
+	.endm
+
+; The lines' place kept in registers from line to line, in RAM only while
+; the camera has the Z80: the rows' lines walk the grid point by point, the
+; columns' a row's bytes at a time.
+send:
+	ld	hl, (to)
+	ld	de, (point)
+	ld	a, (phases)
+	dec	a
+	jp	z, columns
+rows:
+	line_to
+	inc	hl
 	ld	a, (chain)
 	dec	a
-	jr	nz, in_chain
+	jr	z, row_end
+row_next:
+	ld	(chain), a
+	next_line	rows
+row_end:
 	ld	a, (chains)
 	dec	a
-	jr	z, next_phase
+	jr	z, to_columns
 	ld	(chains), a
-	ld	de, (jump)
-	add	hl, de
-	ld	a, (length)
-in_chain:
-	ld	(chain), a
-	ld	(from), hl
-	; A short line may be drawn already: the next one sent at once, in as
-	; many calls' time as the interrupt may wait.
-	in	a, (#CONTROL)
-	rrca
-	ret	c
-	ld	hl, #ticks
-	dec	(hl)
-	jr	nz, send
-	inc	(hl)
-	ret
-next_phase:
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	inc	hl
+	ld	a, #COLUMNS - 1
+	jr	row_next
+to_columns:
 	ld	hl, #phases
 	dec	(hl)
-	jr	z, last
-	; From the top of each column to the top of the next.
-	ld	hl, #2 * COLUMNS
-	ld	(step), hl
-	ld	hl, #2 - 2 * COLUMNS * (ROWS - 1)
-	ld	(jump), hl
 	ld	a, #COLUMNS
 	ld	(chains), a
-	ld	a, #ROWS - 1
-	ld	(length), a
-	ld	(chain), a
 	ld	hl, (grid)
-	ld	(from), hl
+	jp	column_first
+
+columns:
+	line_to
+	ld	bc, #2 * COLUMNS - 1
+	add	hl, bc
+	ld	a, (chain)
+	dec	a
+	jr	z, column_end
+column_next:
+	ld	(chain), a
+	next_line	columns
+column_end:
+	ld	a, (chains)
+	dec	a
+	jp	z, last
+	ld	(chains), a
+	; From a column's foot, a row past it, to the next column's top.
+	ld	bc, #2 - 2 * COLUMNS * ROWS
+	add	hl, bc
+column_first:
+	ld	d, (hl)
+	inc	hl
+	ld	e, (hl)
+	ld	bc, #2 * COLUMNS - 1
+	add	hl, bc
+	ld	a, #ROWS - 1
+	jr	column_next
+
+; ticks left at 1: the camera's next call lets the interrupt in.
+tick_out:
+	ld	a, (to_end)
+	or	a
+	jr	z, give_back
+	push	hl
+	ld	hl, #ticks
+	call	let_in
+	pop	hl
+	ld	a, (phases)
+	dec	a
+	jp	z, columns
+	jp	rows
+; The chip still busy: the camera given back the Z80, the line to be
+; worked out again at the next call.
+busy_back:
+	pop	hl
+	dec	hl
+give_back:
+	ld	(to), hl
+	ld	(point), de
 	ret
 last:
 	xor	a
+	ld	(phases), a
 	vdp_write	R_STATUS
 	ei
 	ret
@@ -256,18 +333,13 @@ last:
 	.area	_DATA
 grid:
 	.ds	2
-from:
+; The next line's start, x in the high byte, and the address of its end.
+point:
 	.ds	2
-; The bytes from a line's first point to its last's: along a row or down
-; a column.
-step:
+to:
 	.ds	2
-; From a chain's last point to the next chain's first.
-jump:
-	.ds	2
+; Lines left in the chain, and chains in the rows' or the columns'.
 chain:
-	.ds	1
-length:
 	.ds	1
 chains:
 	.ds	1
@@ -277,6 +349,9 @@ phases:
 ticks:
 	.ds	1
 fresh:
+	.ds	1
+; Set by vdp_pump_all: the lines sent to the end, waiting on the chip.
+to_end:
 	.ds	1
 page:
 	.ds	1
