@@ -104,8 +104,8 @@ extern const unsigned int camera_down[CAMERA_DEPTHS] CAMERA_TABLE;
    0.5 pixels before the place is rounded to a pixel, and as the errors
    seldom add up, the tests find the loop's worst 0.78 pixels at the MSX's
    focal lengths, 256 and 290, 0.77 at the PC Engine's, 256 and 293, and at
-   most 0.85 up to 360, where 1.0 would fail. Sines in 128ths, or whole coordinates in units of 2, already
-   leave a vertex 1.03 pixels off at focal 290. */
+   most 0.85 up to 360, where 1.0 would fail. Sines in 128ths, or whole coordinates in units of 2,
+   already leave a vertex 1.03 pixels off at focal 290. */
 #define CAMERA_ONE 16384
 #define CAMERA_INDEXES 1024
 #define CAMERA_PRODUCT_SHIFT 8

@@ -31,8 +31,9 @@
    share/vertex-tables/morph/ ($M, morph.h says which each compiler takes)
    and these in share/vertex-tables/wireframe/ (wireframe/ in the source),
    here $W, the camera's camera.c, camera_8086.c, camera_z80.s and
-   camera_6502.s among them. The camera's tables are made for the screen on the build machine first, into a folder
-   of the program's, here s/, by the install's
+   camera_6502.s among them. The camera's tables are made for the screen
+   on the build machine first, into a folder of the program's, here s/,
+   by the install's
    libexec/vertex-tables/camera-tables ($T; pkg-config --variable=cameratables
    vertex-tables-wireframe names it), then built with the camera:
      $T <width> <height> <centre x> <centre y> <focal x> <focal y>
