@@ -41,5 +41,5 @@ endforeach()
 if(TARGET morph_every_walk_6502)
   vertex_tables_add_size_figures(size-6502-walk
     CA65 morph_walk_6502 ${CMAKE_CURRENT_BINARY_DIR}/morph_every_walk_6502/morph_walk_6502.o
-    DEPENDS ${every_walk_6502})
+    DEPENDS morph_every_walk_6502 ${every_walk_6502})
 endif()
